@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+// Every text of the monitor screen in one interface language. One constant
+// object per language lives for the whole run and is shared by all readers.
+class AppStrings {
+public:
+    AppStrings() = default;
+    AppStrings(const AppStrings&) = delete;
+    AppStrings& operator=(const AppStrings&) = delete;
+    virtual ~AppStrings() = default;
+
+    virtual QString statusHeader() const = 0;
+    virtual QString networkLabel() const = 0;
+    // Shown as label, ": " and the access point's address.
+    virtual QString bssidLabel() const = 0;
+    virtual QString signalLabel() const = 0;
+    virtual QString qualityExcellent() const = 0;
+    virtual QString qualityGood() const = 0;
+    virtual QString qualityFair() const = 0;
+    virtual QString qualityPoor() const = 0;
+    // The rate comes formatted by the caller and is put in unchanged, between
+    // the language's prefix and its unit.
+    virtual QString rxLine(const QString& value) const = 0;
+    virtual QString txLine(const QString& value) const = 0;
+    virtual QString notConnected() const = 0;
+    virtual QString noAdapter() const = 0;
+    virtual QString waiting() const = 0;
+    virtual QString graphHeader() const = 0;
+    virtual QString infoText() const = 0;
+};

@@ -1,0 +1,25 @@
+#include "l10n/app_strings_cs.h"
+
+AppStringsCs::AppStringsCs()
+    : ConstantAppStrings({
+        .statusHeader = u"Připojení",
+        .networkLabel = u"Síť Wi-Fi",
+        .bssidLabel = u"BSSID",
+        .signalLabel = u"Signál",
+        .qualityExcellent = u"Vynikající",
+        .qualityGood = u"Dobrý",
+        .qualityFair = u"Průměrný",
+        .qualityPoor = u"Slabý",
+        .rxPrefix = u"Příjem: ",
+        .txPrefix = u"Odesílání: ",
+        .rateUnit = u" Mb/s",
+        .notConnected = u"Nejste připojeni k síti Wi-Fi",
+        .noAdapter = u"Bezdrátový adaptér nebyl nalezen",
+        .waiting = u"Čekáme na první vzorek…",
+        .graphHeader = u"Signál — poslední 2 minuty",
+        .infoText = u"Síla signálu se čte přes netsh jednou za sekundu — bez práv správce, bez síťového "
+                    u"provozu, nic se neodesílá. Sledujte graf, když se pohybujete, a najděte nejlepší místo "
+                    u"pro router nebo notebook.",
+    })
+{
+}

@@ -1,0 +1,26 @@
+#include "l10n/app_strings_de.h"
+
+AppStringsDe::AppStringsDe()
+    : ConstantAppStrings({
+        .statusHeader = u"Verbindung",
+        .networkLabel = u"Wi-Fi-Netzwerk",
+        .bssidLabel = u"BSSID",
+        .signalLabel = u"Signal",
+        .qualityExcellent = u"Ausgezeichnet",
+        .qualityGood = u"Gut",
+        .qualityFair = u"Mittel",
+        .qualityPoor = u"Schwach",
+        .rxPrefix = u"Empfang: ",
+        .txPrefix = u"Übertragung: ",
+        .rateUnit = u" Mbit/s",
+        .notConnected = u"Nicht mit einem Wi-Fi-Netzwerk verbunden",
+        .noAdapter = u"Kein WLAN-Adapter gefunden",
+        .waiting = u"Warten auf den ersten Messwert…",
+        .graphHeader = u"Signal — letzte 2 Minuten",
+        .infoText
+        = u"Die Signalstärke wird einmal pro Sekunde über netsh ausgelesen — ohne Administratorrechte, ohne "
+          u"Netzwerkverkehr, es wird nichts gesendet. Beobachten Sie das Diagramm beim Umhergehen, um den "
+          u"besten Platz für den Router oder das Notebook zu finden.",
+    })
+{
+}

@@ -1,0 +1,25 @@
+#include "l10n/app_strings_en.h"
+
+AppStringsEn::AppStringsEn()
+    : ConstantAppStrings({
+        .statusHeader = u"Connection",
+        .networkLabel = u"Wi-Fi network",
+        .bssidLabel = u"BSSID",
+        .signalLabel = u"Signal",
+        .qualityExcellent = u"Excellent",
+        .qualityGood = u"Good",
+        .qualityFair = u"Fair",
+        .qualityPoor = u"Poor",
+        .rxPrefix = u"Receive: ",
+        .txPrefix = u"Transmit: ",
+        .rateUnit = u" Mbps",
+        .notConnected = u"Not connected to a Wi-Fi network",
+        .noAdapter = u"No wireless adapter was found",
+        .waiting = u"Waiting for the first sample…",
+        .graphHeader = u"Signal — last 2 minutes",
+        .infoText = u"Signal strength is read through netsh once a second — no admin rights, no network "
+                    u"traffic, nothing is sent. Watch the graph while you move around to find the best spot "
+                    u"for the router or your laptop.",
+    })
+{
+}

@@ -1,0 +1,25 @@
+#include "l10n/app_strings_es.h"
+
+AppStringsEs::AppStringsEs()
+    : ConstantAppStrings({
+        .statusHeader = u"Conexión",
+        .networkLabel = u"Red Wi-Fi",
+        .bssidLabel = u"BSSID",
+        .signalLabel = u"Señal",
+        .qualityExcellent = u"Excelente",
+        .qualityGood = u"Buena",
+        .qualityFair = u"Regular",
+        .qualityPoor = u"Débil",
+        .rxPrefix = u"Recepción: ",
+        .txPrefix = u"Transmisión: ",
+        .rateUnit = u" Mbps",
+        .notConnected = u"Sin conexión a una red Wi-Fi",
+        .noAdapter = u"No se encontró ningún adaptador inalámbrico",
+        .waiting = u"Esperando la primera muestra…",
+        .graphHeader = u"Señal — últimos 2 minutos",
+        .infoText = u"La intensidad de la señal se lee con netsh una vez por segundo: sin permisos de "
+                    u"administrador, sin tráfico de red y sin enviar nada. Observa el gráfico mientras te "
+                    u"mueves para encontrar el mejor sitio para el router o el portátil.",
+    })
+{
+}

@@ -1,0 +1,25 @@
+#include "l10n/app_strings_id.h"
+
+AppStringsId::AppStringsId()
+    : ConstantAppStrings({
+        .statusHeader = u"Koneksi",
+        .networkLabel = u"Jaringan Wi-Fi",
+        .bssidLabel = u"BSSID",
+        .signalLabel = u"Sinyal",
+        .qualityExcellent = u"Sangat baik",
+        .qualityGood = u"Baik",
+        .qualityFair = u"Cukup",
+        .qualityPoor = u"Lemah",
+        .rxPrefix = u"Terima: ",
+        .txPrefix = u"Kirim: ",
+        .rateUnit = u" Mbps",
+        .notConnected = u"Tidak terhubung ke jaringan Wi-Fi",
+        .noAdapter = u"Adaptor nirkabel tidak ditemukan",
+        .waiting = u"Menunggu sampel pertama…",
+        .graphHeader = u"Sinyal — 2 menit terakhir",
+        .infoText = u"Kekuatan sinyal dibaca lewat netsh sekali per detik — tanpa hak admin, tanpa lalu "
+                    u"lintas jaringan, tidak ada yang dikirim. Perhatikan grafik saat Anda berpindah untuk "
+                    u"menemukan tempat terbaik bagi router atau laptop.",
+    })
+{
+}

@@ -1,0 +1,25 @@
+#include "l10n/app_strings_it.h"
+
+AppStringsIt::AppStringsIt()
+    : ConstantAppStrings({
+        .statusHeader = u"Connessione",
+        .networkLabel = u"Rete Wi-Fi",
+        .bssidLabel = u"BSSID",
+        .signalLabel = u"Segnale",
+        .qualityExcellent = u"Eccellente",
+        .qualityGood = u"Buono",
+        .qualityFair = u"Discreto",
+        .qualityPoor = u"Debole",
+        .rxPrefix = u"Ricezione: ",
+        .txPrefix = u"Trasmissione: ",
+        .rateUnit = u" Mbps",
+        .notConnected = u"Non connesso a una rete Wi-Fi",
+        .noAdapter = u"Nessun adattatore wireless trovato",
+        .waiting = u"In attesa del primo campione…",
+        .graphHeader = u"Segnale — ultimi 2 minuti",
+        .infoText = u"La potenza del segnale viene letta con netsh una volta al secondo — senza privilegi di "
+                    u"amministratore, senza traffico di rete, non viene inviato nulla. Osserva il grafico "
+                    u"mentre ti sposti per trovare il posto migliore per il router o il portatile.",
+    })
+{
+}

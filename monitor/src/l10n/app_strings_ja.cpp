@@ -1,0 +1,25 @@
+#include "l10n/app_strings_ja.h"
+
+AppStringsJa::AppStringsJa()
+    : ConstantAppStrings({
+        .statusHeader = u"接続",
+        .networkLabel = u"Wi-Fi ネットワーク",
+        .bssidLabel = u"BSSID",
+        .signalLabel = u"電波強度",
+        .qualityExcellent = u"非常に良い",
+        .qualityGood = u"良い",
+        .qualityFair = u"普通",
+        .qualityPoor = u"弱い",
+        .rxPrefix = u"受信：",
+        .txPrefix = u"送信：",
+        .rateUnit = u" Mbps",
+        .notConnected = u"Wi-Fi ネットワークに接続していません",
+        .noAdapter = u"ワイヤレスアダプターが見つかりません",
+        .waiting = u"最初のサンプルを待っています…",
+        .graphHeader = u"電波強度 — 直近 2 分間",
+        .infoText = u"電波強度は netsh を使って 1 "
+                    u"秒ごとに読み取ります。管理者権限は不要で、ネットワーク通信も発生せず、何も送信されませ"
+                    u"ん。移動しながらグラフを確認して、ルーターやノート PC に最適な場所を見つけましょう。",
+    })
+{
+}

@@ -1,0 +1,25 @@
+#include "l10n/app_strings_ko.h"
+
+AppStringsKo::AppStringsKo()
+    : ConstantAppStrings({
+        .statusHeader = u"연결",
+        .networkLabel = u"Wi-Fi 네트워크",
+        .bssidLabel = u"BSSID",
+        .signalLabel = u"신호",
+        .qualityExcellent = u"최상",
+        .qualityGood = u"좋음",
+        .qualityFair = u"보통",
+        .qualityPoor = u"약함",
+        .rxPrefix = u"수신: ",
+        .txPrefix = u"송신: ",
+        .rateUnit = u" Mbps",
+        .notConnected = u"Wi-Fi 네트워크에 연결되지 않음",
+        .noAdapter = u"무선 어댑터를 찾을 수 없습니다",
+        .waiting = u"첫 번째 샘플을 기다리는 중…",
+        .graphHeader = u"신호 — 최근 2분",
+        .infoText = u"신호 강도는 netsh를 통해 1초에 한 번 읽습니다. 관리자 권한이 필요 없고 네트워크 "
+                    u"트래픽도 발생하지 않으며 아무것도 전송되지 않습니다. 이동하면서 그래프를 보며 라우터나 "
+                    u"노트북에 가장 좋은 위치를 찾아보세요.",
+    })
+{
+}

@@ -1,0 +1,25 @@
+#include "l10n/app_strings_nl.h"
+
+AppStringsNl::AppStringsNl()
+    : ConstantAppStrings({
+        .statusHeader = u"Verbinding",
+        .networkLabel = u"Wi-Fi-netwerk",
+        .bssidLabel = u"BSSID",
+        .signalLabel = u"Signaal",
+        .qualityExcellent = u"Uitstekend",
+        .qualityGood = u"Goed",
+        .qualityFair = u"Redelijk",
+        .qualityPoor = u"Zwak",
+        .rxPrefix = u"Ontvangst: ",
+        .txPrefix = u"Verzending: ",
+        .rateUnit = u" Mbps",
+        .notConnected = u"Niet verbonden met een Wi-Fi-netwerk",
+        .noAdapter = u"Geen draadloze adapter gevonden",
+        .waiting = u"Wachten op het eerste meetpunt…",
+        .graphHeader = u"Signaal — laatste 2 minuten",
+        .infoText = u"De signaalsterkte wordt één keer per seconde via netsh uitgelezen — zonder "
+                    u"beheerdersrechten, zonder netwerkverkeer, er wordt niets verzonden. Houd de grafiek in "
+                    u"de gaten terwijl je rondloopt om de beste plek voor de router of je laptop te vinden.",
+    })
+{
+}

@@ -1,0 +1,26 @@
+#include "l10n/app_strings_pl.h"
+
+AppStringsPl::AppStringsPl()
+    : ConstantAppStrings({
+        .statusHeader = u"Połączenie",
+        .networkLabel = u"Sieć Wi-Fi",
+        .bssidLabel = u"BSSID",
+        .signalLabel = u"Sygnał",
+        .qualityExcellent = u"Doskonały",
+        .qualityGood = u"Dobry",
+        .qualityFair = u"Średni",
+        .qualityPoor = u"Słaby",
+        .rxPrefix = u"Odbiór: ",
+        .txPrefix = u"Nadawanie: ",
+        .rateUnit = u" Mb/s",
+        .notConnected = u"Brak połączenia z siecią Wi-Fi",
+        .noAdapter = u"Nie znaleziono karty bezprzewodowej",
+        .waiting = u"Czekam na pierwszy pomiar…",
+        .graphHeader = u"Sygnał — ostatnie 2 minuty",
+        .infoText
+        = u"Siła sygnału jest odczytywana przez netsh raz na sekundę — bez uprawnień administratora, bez "
+          u"ruchu sieciowego, nic nie jest wysyłane. Obserwuj wykres, przemieszczając się po mieszkaniu, aby "
+          u"znaleźć najlepsze miejsce dla routera lub laptopa.",
+    })
+{
+}

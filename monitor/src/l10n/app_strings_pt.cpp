@@ -1,0 +1,25 @@
+#include "l10n/app_strings_pt.h"
+
+AppStringsPt::AppStringsPt()
+    : ConstantAppStrings({
+        .statusHeader = u"Conexão",
+        .networkLabel = u"Rede Wi-Fi",
+        .bssidLabel = u"BSSID",
+        .signalLabel = u"Sinal",
+        .qualityExcellent = u"Excelente",
+        .qualityGood = u"Boa",
+        .qualityFair = u"Razoável",
+        .qualityPoor = u"Fraca",
+        .rxPrefix = u"Recepção: ",
+        .txPrefix = u"Transmissão: ",
+        .rateUnit = u" Mbps",
+        .notConnected = u"Sem conexão a uma rede Wi-Fi",
+        .noAdapter = u"Nenhum adaptador sem fio encontrado",
+        .waiting = u"Aguardando a primeira amostra…",
+        .graphHeader = u"Sinal — últimos 2 minutos",
+        .infoText = u"A intensidade do sinal é lida pelo netsh uma vez por segundo — sem direitos de "
+                    u"administrador, sem tráfego de rede, nada é enviado. Acompanhe o gráfico enquanto se "
+                    u"move para encontrar o melhor lugar para o roteador ou o notebook.",
+    })
+{
+}

@@ -1,0 +1,25 @@
+#include "l10n/app_strings_sv.h"
+
+AppStringsSv::AppStringsSv()
+    : ConstantAppStrings({
+        .statusHeader = u"Anslutning",
+        .networkLabel = u"Wi-Fi-nätverk",
+        .bssidLabel = u"BSSID",
+        .signalLabel = u"Signal",
+        .qualityExcellent = u"Utmärkt",
+        .qualityGood = u"Bra",
+        .qualityFair = u"Medel",
+        .qualityPoor = u"Svag",
+        .rxPrefix = u"Mottagning: ",
+        .txPrefix = u"Sändning: ",
+        .rateUnit = u" Mbit/s",
+        .notConnected = u"Inte ansluten till ett Wi-Fi-nätverk",
+        .noAdapter = u"Ingen trådlös adapter hittades",
+        .waiting = u"Väntar på första mätvärdet…",
+        .graphHeader = u"Signal — senaste 2 minuterna",
+        .infoText = u"Signalstyrkan läses av via netsh en gång i sekunden — inga administratörsrättigheter, "
+                    u"ingen nätverkstrafik, inget skickas. Följ grafen medan du rör dig runt för att hitta "
+                    u"den bästa platsen för routern eller datorn.",
+    })
+{
+}

@@ -1,0 +1,25 @@
+#include "l10n/app_strings_tr.h"
+
+AppStringsTr::AppStringsTr()
+    : ConstantAppStrings({
+        .statusHeader = u"Bağlantı",
+        .networkLabel = u"Wi-Fi ağı",
+        .bssidLabel = u"BSSID",
+        .signalLabel = u"Sinyal",
+        .qualityExcellent = u"Mükemmel",
+        .qualityGood = u"İyi",
+        .qualityFair = u"Orta",
+        .qualityPoor = u"Zayıf",
+        .rxPrefix = u"Alınan: ",
+        .txPrefix = u"Gönderilen: ",
+        .rateUnit = u" Mbps",
+        .notConnected = u"Bir Wi-Fi ağına bağlı değil",
+        .noAdapter = u"Kablosuz bağdaştırıcı bulunamadı",
+        .waiting = u"İlk örnek bekleniyor…",
+        .graphHeader = u"Sinyal — son 2 dakika",
+        .infoText = u"Sinyal gücü netsh üzerinden saniyede bir okunur — yönetici izni yok, ağ trafiği yok, "
+                    u"hiçbir şey gönderilmez. Router veya dizüstü bilgisayarınız için en iyi yeri bulmak "
+                    u"üzere gezinirken grafiği izleyin.",
+    })
+{
+}

@@ -1,0 +1,25 @@
+#include "l10n/app_strings_zh.h"
+
+AppStringsZh::AppStringsZh()
+    : ConstantAppStrings({
+        .statusHeader = u"连接",
+        .networkLabel = u"Wi-Fi 网络",
+        .bssidLabel = u"BSSID",
+        .signalLabel = u"信号",
+        .qualityExcellent = u"极佳",
+        .qualityGood = u"良好",
+        .qualityFair = u"一般",
+        .qualityPoor = u"较弱",
+        .rxPrefix = u"接收：",
+        .txPrefix = u"发送：",
+        .rateUnit = u" Mbps",
+        .notConnected = u"未连接到 Wi-Fi 网络",
+        .noAdapter = u"未找到无线网卡",
+        .waiting = u"正在等待第一个采样…",
+        .graphHeader = u"信号 — 最近 2 分钟",
+        .infoText = u"信号强度每秒通过 netsh 读取一次 — "
+                    u"无需管理员权限，不产生网络流量，不会发送任何数据。移动位置时观察图表，为路由器或笔记本"
+                    u"找到最佳摆放点。",
+    })
+{
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "l10n/app_strings.h"
+
+#include <QStringView>
+
+// The shape every language shares: its texts as one table of constants, and
+// the rate lines put together the same way in all of them.
+class ConstantAppStrings : public AppStrings {
+public:
+    // Views of string literals, which outlive every object.
+    struct Texts {
+        QStringView statusHeader;
+        QStringView networkLabel;
+        QStringView bssidLabel;
+        QStringView signalLabel;
+        QStringView qualityExcellent;
+        QStringView qualityGood;
+        QStringView qualityFair;
+        QStringView qualityPoor;
+        QStringView rxPrefix;
+        QStringView txPrefix;
+        // Shared by both rate lines; starts with its own space.
+        QStringView rateUnit;
+        QStringView notConnected;
+        QStringView noAdapter;
+        QStringView waiting;
+        QStringView graphHeader;
+        QStringView infoText;
+    };
+
+    explicit ConstantAppStrings(const Texts& texts)
+        : texts_(texts)
+    {
+    }
+
+    QString statusHeader() const override { return texts_.statusHeader.toString(); }
+    QString networkLabel() const override { return texts_.networkLabel.toString(); }
+    QString bssidLabel() const override { return texts_.bssidLabel.toString(); }
+    QString signalLabel() const override { return texts_.signalLabel.toString(); }
+    QString qualityExcellent() const override { return texts_.qualityExcellent.toString(); }
+    QString qualityGood() const override { return texts_.qualityGood.toString(); }
+    QString qualityFair() const override { return texts_.qualityFair.toString(); }
+    QString qualityPoor() const override { return texts_.qualityPoor.toString(); }
+    QString rxLine(const QString& value) const override { return rateLine(texts_.rxPrefix, value); }
+    QString txLine(const QString& value) const override { return rateLine(texts_.txPrefix, value); }
+    QString notConnected() const override { return texts_.notConnected.toString(); }
+    QString noAdapter() const override { return texts_.noAdapter.toString(); }
+    QString waiting() const override { return texts_.waiting.toString(); }
+    QString graphHeader() const override { return texts_.graphHeader.toString(); }
+    QString infoText() const override { return texts_.infoText.toString(); }
+
+private:
+    QString rateLine(QStringView prefix, const QString& value) const
+    {
+        return prefix.toString() + value + texts_.rateUnit.toString();
+    }
+
+    Texts texts_;
+};
