@@ -11,6 +11,13 @@
  * Native handles are passed as opaque pointers so that the same interface
  * serves Windows (HWND, HMONITOR) and other systems (the engine's own
  * top-level window, a screen).
+ *
+ * Elsewhere than on Windows the handles are the toolkit's own objects: a
+ * native window is a QWidget* (the view, or the host's top-level widget), a
+ * monitor a QScreen* (null meaning the primary screen). A top-level message is
+ * a QEvent offered before the top-level widget handles it: message is
+ * QEvent::type(), lparam the QEvent*, wparam 0; a delegate that reports it as
+ * handled keeps it from the widget (a handled Close keeps the window open).
  */
 
 #include <stdint.h>

@@ -1,0 +1,60 @@
+#include "engine_view.h"
+
+#include <QImage>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWindow>
+
+EngineView::EngineView(std::function<void()> framePresented, QWidget* parent)
+    : QWidget(parent)
+    , framePresented_(std::move(framePresented))
+{
+    // Until the application puts its root in, the view shows the window
+    // colour rather than whatever was in the buffer.
+    setAutoFillBackground(true);
+    setFocusPolicy(Qt::StrongFocus);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+}
+
+void EngineView::setRootWidget(QWidget* root)
+{
+    delete root_;
+    root_ = root;
+    if (root != nullptr) {
+        layout()->addWidget(root);
+        setFocusProxy(root);
+    }
+    requestFrame();
+}
+
+void EngineView::requestFrame()
+{
+    if (frameRequested_) {
+        return;
+    }
+    frameRequested_ = true;
+    QTimer::singleShot(0, this, &EngineView::presentFrame);
+}
+
+void EngineView::presentFrame()
+{
+    frameRequested_ = false;
+    const QWindow* nativeWindow = window()->windowHandle();
+    if (isVisible() && nativeWindow != nullptr && nativeWindow->isExposed()) {
+        // Paints and flushes to the window before it returns.
+        repaint();
+    } else {
+        // A hidden window is never painted by the toolkit, yet the host waits
+        // for a frame before it shows the window: the frame is drawn off
+        // screen at the view's real size, the same painting the first
+        // exposure then repeats.
+        const qreal ratio = devicePixelRatioF();
+        QImage frame((QSizeF(size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        frame.setDevicePixelRatio(ratio);
+        frame.fill(Qt::transparent);
+        render(&frame);
+    }
+    framePresented_();
+}
