@@ -14,6 +14,12 @@ bool tonePrefersLightForeground(double tone)
     return roundHalfUp(tone) < 60.0;
 }
 
+// The tone of the background role, itself resolved; none is a cycle.
+double backgroundTone(const BackgroundRole& background, const DynamicScheme& scheme)
+{
+    return (scheme.isDark ? background.inDark : background.inLight)->tone(scheme);
+}
+
 double initialTone(const DynamicColor& color, const DynamicScheme& scheme)
 {
     return scheme.isDark ? color.darkTone : color.lightTone;
@@ -28,7 +34,7 @@ double tonePassingContrast(double bgTone, double tone, double ratio)
 double pairedTone(const DynamicColor& self, const DynamicScheme& scheme)
 {
     const ToneDeltaPair& pair = *self.toneDeltaPair;
-    const double bgTone = self.background(scheme)->tone(scheme);
+    const double bgTone = backgroundTone(self.background, scheme);
     const bool aIsNearer
         = pair.polarity == TonePolarity::nearer || (pair.polarity == TonePolarity::lighter && !scheme.isDark);
     const DynamicColor& nearer = aIsNearer ? *pair.roleA : *pair.roleB;
@@ -76,8 +82,8 @@ double pairedTone(const DynamicColor& self, const DynamicScheme& scheme)
 double toneOnTwoBackgrounds(const DynamicColor& self, const DynamicScheme& scheme, double answer)
 {
     const double ratio = self.contrastRatio;
-    const double bgTone1 = self.background(scheme)->tone(scheme);
-    const double bgTone2 = self.secondBackground(scheme)->tone(scheme);
+    const double bgTone1 = backgroundTone(self.background, scheme);
+    const double bgTone2 = backgroundTone(self.secondBackground, scheme);
     const double upper = std::max(bgTone1, bgTone2);
     const double lower = std::min(bgTone1, bgTone2);
     if (contrast::ratioOfTones(upper, answer) >= ratio && contrast::ratioOfTones(lower, answer) >= ratio) {
@@ -108,13 +114,13 @@ double DynamicColor::tone(const DynamicScheme& scheme) const
         return pairedTone(*this, scheme);
     }
     const double answer = initialTone(*this, scheme);
-    if (!background) {
+    if (!background.inLight) {
         return answer;
     }
     // No role without a pair is itself a background of something, so the
     // awkward band needs no attention here.
-    const double passing = tonePassingContrast(background(scheme)->tone(scheme), answer, contrastRatio);
-    return secondBackground ? toneOnTwoBackgrounds(*this, scheme, passing) : passing;
+    const double passing = tonePassingContrast(backgroundTone(background, scheme), answer, contrastRatio);
+    return secondBackground.inLight ? toneOnTwoBackgrounds(*this, scheme, passing) : passing;
 }
 
 double DynamicColor::foregroundTone(double bgTone, double ratio)

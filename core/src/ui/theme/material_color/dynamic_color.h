@@ -23,7 +23,12 @@ struct ToneDeltaPair {
     bool stayTogether;
 };
 
-using BackgroundOf = const DynamicColor* (*)(const DynamicScheme&);
+// The role that a colour is read against, in the light and in the dark
+// scheme.
+struct BackgroundRole {
+    const DynamicColor* inLight = nullptr;
+    const DynamicColor* inDark = nullptr;
+};
 
 // A colour role: a palette, its tone in the light and the dark scheme, and
 // the contrast it must keep to its background(s). Only standard contrast is
@@ -33,8 +38,8 @@ struct DynamicColor {
     TonalPalette DynamicScheme::*palette;
     double lightTone;
     double darkTone;
-    BackgroundOf background = nullptr;
-    BackgroundOf secondBackground = nullptr;
+    BackgroundRole background = {};
+    BackgroundRole secondBackground = {};
     double contrastRatio = 1.0;
     const ToneDeltaPair* toneDeltaPair = nullptr;
 

@@ -6,7 +6,7 @@ namespace material_color {
 
 DynamicScheme DynamicScheme::tonalSpot(Argb sourceColor, bool isDark)
 {
-    const double hue = Hct::fromArgb(sourceColor).hue();
+    const double hue = Hct::fromArgb(sourceColor).hue;
     return DynamicScheme{
         .isDark = isDark,
         .primaryPalette = TonalPalette(hue, 36.0),

@@ -8,14 +8,11 @@ namespace {
 
 // Accents and their outlines sit on the highest surface of the scheme: the
 // dim one in light schemes, the bright one in dark schemes.
-const DynamicColor* highestSurface(const DynamicScheme& scheme)
-{
-    return scheme.isDark ? &M::surfaceBright : &M::surfaceDim;
-}
+constexpr BackgroundRole highestSurface{&M::surfaceDim, &M::surfaceBright};
 
-template <const DynamicColor& color> const DynamicColor* always(const DynamicScheme&)
+constexpr BackgroundRole on(const DynamicColor& role)
 {
-    return &color;
+    return {&role, &role};
 }
 
 const ToneDeltaPair primaryPair{&M::primaryContainer, &M::primary, 10.0, TonePolarity::nearer, false};
@@ -36,7 +33,7 @@ const DynamicColor M::background{
 const DynamicColor M::onBackground{.palette = &DynamicScheme::neutralPalette,
     .lightTone = 10.0,
     .darkTone = 90.0,
-    .background = always<M::background>,
+    .background = on(M::background),
     .contrastRatio = 3.0};
 const DynamicColor M::surface{.palette = &DynamicScheme::neutralPalette, .lightTone = 98.0, .darkTone = 6.0};
 const DynamicColor M::surfaceDim{
@@ -70,7 +67,7 @@ const DynamicColor M::inverseSurface{
 const DynamicColor M::inverseOnSurface{.palette = &DynamicScheme::neutralPalette,
     .lightTone = 95.0,
     .darkTone = 20.0,
-    .background = always<M::inverseSurface>,
+    .background = on(M::inverseSurface),
     .contrastRatio = 7.0};
 const DynamicColor M::outline{.palette = &DynamicScheme::neutralVariantPalette,
     .lightTone = 50.0,
@@ -95,7 +92,7 @@ const DynamicColor M::primary{.palette = &DynamicScheme::primaryPalette,
 const DynamicColor M::onPrimary{.palette = &DynamicScheme::primaryPalette,
     .lightTone = 100.0,
     .darkTone = 20.0,
-    .background = always<M::primary>,
+    .background = on(M::primary),
     .contrastRatio = 7.0};
 const DynamicColor M::primaryContainer{.palette = &DynamicScheme::primaryPalette,
     .lightTone = 90.0,
@@ -106,12 +103,12 @@ const DynamicColor M::primaryContainer{.palette = &DynamicScheme::primaryPalette
 const DynamicColor M::onPrimaryContainer{.palette = &DynamicScheme::primaryPalette,
     .lightTone = 30.0,
     .darkTone = 90.0,
-    .background = always<M::primaryContainer>,
+    .background = on(M::primaryContainer),
     .contrastRatio = 4.5};
 const DynamicColor M::inversePrimary{.palette = &DynamicScheme::primaryPalette,
     .lightTone = 80.0,
     .darkTone = 40.0,
-    .background = always<M::inverseSurface>,
+    .background = on(M::inverseSurface),
     .contrastRatio = 4.5};
 const DynamicColor M::secondary{.palette = &DynamicScheme::secondaryPalette,
     .lightTone = 40.0,
@@ -122,7 +119,7 @@ const DynamicColor M::secondary{.palette = &DynamicScheme::secondaryPalette,
 const DynamicColor M::onSecondary{.palette = &DynamicScheme::secondaryPalette,
     .lightTone = 100.0,
     .darkTone = 20.0,
-    .background = always<M::secondary>,
+    .background = on(M::secondary),
     .contrastRatio = 7.0};
 const DynamicColor M::secondaryContainer{.palette = &DynamicScheme::secondaryPalette,
     .lightTone = 90.0,
@@ -133,7 +130,7 @@ const DynamicColor M::secondaryContainer{.palette = &DynamicScheme::secondaryPal
 const DynamicColor M::onSecondaryContainer{.palette = &DynamicScheme::secondaryPalette,
     .lightTone = 30.0,
     .darkTone = 90.0,
-    .background = always<M::secondaryContainer>,
+    .background = on(M::secondaryContainer),
     .contrastRatio = 4.5};
 const DynamicColor M::tertiary{.palette = &DynamicScheme::tertiaryPalette,
     .lightTone = 40.0,
@@ -144,7 +141,7 @@ const DynamicColor M::tertiary{.palette = &DynamicScheme::tertiaryPalette,
 const DynamicColor M::onTertiary{.palette = &DynamicScheme::tertiaryPalette,
     .lightTone = 100.0,
     .darkTone = 20.0,
-    .background = always<M::tertiary>,
+    .background = on(M::tertiary),
     .contrastRatio = 7.0};
 const DynamicColor M::tertiaryContainer{.palette = &DynamicScheme::tertiaryPalette,
     .lightTone = 90.0,
@@ -155,7 +152,7 @@ const DynamicColor M::tertiaryContainer{.palette = &DynamicScheme::tertiaryPalet
 const DynamicColor M::onTertiaryContainer{.palette = &DynamicScheme::tertiaryPalette,
     .lightTone = 30.0,
     .darkTone = 90.0,
-    .background = always<M::tertiaryContainer>,
+    .background = on(M::tertiaryContainer),
     .contrastRatio = 4.5};
 const DynamicColor M::error{.palette = &DynamicScheme::errorPalette,
     .lightTone = 40.0,
@@ -166,7 +163,7 @@ const DynamicColor M::error{.palette = &DynamicScheme::errorPalette,
 const DynamicColor M::onError{.palette = &DynamicScheme::errorPalette,
     .lightTone = 100.0,
     .darkTone = 20.0,
-    .background = always<M::error>,
+    .background = on(M::error),
     .contrastRatio = 7.0};
 const DynamicColor M::errorContainer{.palette = &DynamicScheme::errorPalette,
     .lightTone = 90.0,
@@ -177,7 +174,7 @@ const DynamicColor M::errorContainer{.palette = &DynamicScheme::errorPalette,
 const DynamicColor M::onErrorContainer{.palette = &DynamicScheme::errorPalette,
     .lightTone = 30.0,
     .darkTone = 90.0,
-    .background = always<M::errorContainer>,
+    .background = on(M::errorContainer),
     .contrastRatio = 4.5};
 const DynamicColor M::primaryFixed{.palette = &DynamicScheme::primaryPalette,
     .lightTone = 90.0,
@@ -194,14 +191,14 @@ const DynamicColor M::primaryFixedDim{.palette = &DynamicScheme::primaryPalette,
 const DynamicColor M::onPrimaryFixed{.palette = &DynamicScheme::primaryPalette,
     .lightTone = 10.0,
     .darkTone = 10.0,
-    .background = always<M::primaryFixedDim>,
-    .secondBackground = always<M::primaryFixed>,
+    .background = on(M::primaryFixedDim),
+    .secondBackground = on(M::primaryFixed),
     .contrastRatio = 7.0};
 const DynamicColor M::onPrimaryFixedVariant{.palette = &DynamicScheme::primaryPalette,
     .lightTone = 30.0,
     .darkTone = 30.0,
-    .background = always<M::primaryFixedDim>,
-    .secondBackground = always<M::primaryFixed>,
+    .background = on(M::primaryFixedDim),
+    .secondBackground = on(M::primaryFixed),
     .contrastRatio = 4.5};
 const DynamicColor M::secondaryFixed{.palette = &DynamicScheme::secondaryPalette,
     .lightTone = 90.0,
@@ -218,14 +215,14 @@ const DynamicColor M::secondaryFixedDim{.palette = &DynamicScheme::secondaryPale
 const DynamicColor M::onSecondaryFixed{.palette = &DynamicScheme::secondaryPalette,
     .lightTone = 10.0,
     .darkTone = 10.0,
-    .background = always<M::secondaryFixedDim>,
-    .secondBackground = always<M::secondaryFixed>,
+    .background = on(M::secondaryFixedDim),
+    .secondBackground = on(M::secondaryFixed),
     .contrastRatio = 7.0};
 const DynamicColor M::onSecondaryFixedVariant{.palette = &DynamicScheme::secondaryPalette,
     .lightTone = 30.0,
     .darkTone = 30.0,
-    .background = always<M::secondaryFixedDim>,
-    .secondBackground = always<M::secondaryFixed>,
+    .background = on(M::secondaryFixedDim),
+    .secondBackground = on(M::secondaryFixed),
     .contrastRatio = 4.5};
 const DynamicColor M::tertiaryFixed{.palette = &DynamicScheme::tertiaryPalette,
     .lightTone = 90.0,
@@ -242,14 +239,14 @@ const DynamicColor M::tertiaryFixedDim{.palette = &DynamicScheme::tertiaryPalett
 const DynamicColor M::onTertiaryFixed{.palette = &DynamicScheme::tertiaryPalette,
     .lightTone = 10.0,
     .darkTone = 10.0,
-    .background = always<M::tertiaryFixedDim>,
-    .secondBackground = always<M::tertiaryFixed>,
+    .background = on(M::tertiaryFixedDim),
+    .secondBackground = on(M::tertiaryFixed),
     .contrastRatio = 7.0};
 const DynamicColor M::onTertiaryFixedVariant{.palette = &DynamicScheme::tertiaryPalette,
     .lightTone = 30.0,
     .darkTone = 30.0,
-    .background = always<M::tertiaryFixedDim>,
-    .secondBackground = always<M::tertiaryFixed>,
+    .background = on(M::tertiaryFixedDim),
+    .secondBackground = on(M::tertiaryFixed),
     .contrastRatio = 4.5};
 
 } // namespace material_color
