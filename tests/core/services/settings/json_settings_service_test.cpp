@@ -1,0 +1,185 @@
+#include "services/settings/json_settings_service.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readBytes(const fs::path& path)
+{
+    std::ifstream stream(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+}
+
+void writeBytes(const fs::path& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+class JsonSettings : public testing::Test {
+protected:
+    QTemporaryDir root_;
+    QString folder_ = root_.filePath(QStringLiteral("Quorvel/korvane"));
+    fs::path file_ = fs::path(folder_.toStdString()) / "settings.json";
+
+    void givenFile(const std::string& bytes)
+    {
+        fs::create_directories(file_.parent_path());
+        writeBytes(file_, bytes);
+    }
+};
+
+struct UnusableFile {
+    const char* name;
+    std::string bytes;
+};
+
+class JsonSettingsUnusableFile : public JsonSettings, public testing::WithParamInterface<UnusableFile> { };
+
+} // namespace
+
+TEST_F(JsonSettings, CreatesTheFolderAndWritesNothingBeforeTheFirstSet)
+{
+    JsonSettingsService settings(folder_);
+    EXPECT_TRUE(fs::is_directory(file_.parent_path()));
+    EXPECT_EQ(settings.settingsFile(), file_);
+    EXPECT_EQ(settings.getString(QStringLiteral("themeMode")), std::nullopt);
+    EXPECT_FALSE(fs::exists(file_));
+}
+
+TEST_F(JsonSettings, FailsWhenTheFolderCannotBeCreated)
+{
+    writeBytes(fs::path(root_.filePath(QStringLiteral("Quorvel")).toStdString()), "a file, not a folder");
+    EXPECT_THROW(JsonSettingsService settings(folder_), fs::filesystem_error);
+}
+
+TEST_F(JsonSettings, WritesTwoSpaceIndentedMembersInTheOrderKeysFirstAppeared)
+{
+    JsonSettingsService settings(folder_);
+    settings.setString(QStringLiteral("locale"), QStringLiteral("ru"));
+    settings.setString(QStringLiteral("themeMode"), QStringLiteral("dark"));
+    // Replacing a value keeps the member where it was.
+    settings.setString(QStringLiteral("locale"), QStringLiteral("de")).waitForFinished();
+    EXPECT_EQ(readBytes(file_), "{\n  \"locale\": \"de\",\n  \"themeMode\": \"dark\"\n}");
+    EXPECT_FALSE(fs::exists(file_.string() + ".tmp"));
+}
+
+TEST_F(JsonSettings, QuickSetsAreAllVisibleAtOnceAndAllReachTheFile)
+{
+    JsonSettingsService settings(folder_);
+    const QFuture<void> first = settings.setString(QStringLiteral("themeMode"), QStringLiteral("light"));
+    QFuture<void> second = settings.setString(QStringLiteral("locale"), QStringLiteral("ja"));
+    EXPECT_EQ(settings.getString(QStringLiteral("themeMode")), QStringLiteral("light"));
+    EXPECT_EQ(settings.getString(QStringLiteral("locale")), QStringLiteral("ja"));
+    second.waitForFinished();
+    EXPECT_TRUE(first.isFinished());
+    EXPECT_EQ(readBytes(file_), "{\n  \"themeMode\": \"light\",\n  \"locale\": \"ja\"\n}");
+}
+
+TEST_F(JsonSettings, KeepsOtherMembersAndTypesAndWritesThemBack)
+{
+    givenFile(R"({"themeMode": 2, "extra": [true, {"n": null}], "locale": "fr", "window": {}})");
+    JsonSettingsService settings(folder_);
+    EXPECT_EQ(settings.getString(QStringLiteral("themeMode")), std::nullopt);
+    EXPECT_EQ(settings.getString(QStringLiteral("extra")), std::nullopt);
+    EXPECT_EQ(settings.getString(QStringLiteral("locale")), QStringLiteral("fr"));
+    settings.setString(QStringLiteral("locale"), QStringLiteral("de")).waitForFinished();
+    EXPECT_EQ(readBytes(file_),
+        "{\n"
+        "  \"themeMode\": 2,\n"
+        "  \"extra\": [\n"
+        "    true,\n"
+        "    {\n"
+        "      \"n\": null\n"
+        "    }\n"
+        "  ],\n"
+        "  \"locale\": \"de\",\n"
+        "  \"window\": {}\n"
+        "}");
+}
+
+TEST_F(JsonSettings, KeepsTextBeyondAsciiAsUtf8AcrossARestart)
+{
+    const QString value = QStringLiteral("caf\u00e9 \u65e5\u672c \"quoted\" \U0001F600");
+    {
+        JsonSettingsService settings(folder_);
+        settings.setString(QStringLiteral("note"), value).waitForFinished();
+    }
+    EXPECT_EQ(readBytes(file_),
+        "{\n  \"note\": \"caf\xC3\xA9 \xE6\x97\xA5\xE6\x9C\xAC \\\"quoted\\\" \xF0\x9F\x98\x80\"\n}");
+    JsonSettingsService reloaded(folder_);
+    EXPECT_EQ(reloaded.getString(QStringLiteral("note")), value);
+}
+
+TEST_F(JsonSettings, PendingWritesFinishBeforeTheStoreGoes)
+{
+    {
+        JsonSettingsService settings(folder_);
+        for (int i = 0; i < 20; ++i) {
+            settings.setString(QStringLiteral("count"), QString::number(i));
+        }
+    }
+    EXPECT_EQ(readBytes(file_), "{\n  \"count\": \"19\"\n}");
+}
+
+TEST_F(JsonSettings, FailedWriteReportsTheFileErrorAndKeepsTheValue)
+{
+    JsonSettingsService settings(folder_);
+    fs::create_directory(file_.string() + ".tmp");
+    QFuture<void> failed = settings.setString(QStringLiteral("themeMode"), QStringLiteral("dark"));
+    try {
+        failed.waitForFinished();
+        FAIL() << "the write succeeded";
+    } catch (const fs::filesystem_error& error) {
+        EXPECT_NE(std::string(error.what()).find("settings.json.tmp"), std::string::npos) << error.what();
+    }
+    EXPECT_EQ(settings.getString(QStringLiteral("themeMode")), QStringLiteral("dark"));
+    EXPECT_FALSE(fs::exists(file_));
+
+    // The next write carries the value the failed one could not store.
+    fs::remove(file_.string() + ".tmp");
+    settings.setString(QStringLiteral("locale"), QStringLiteral("ko")).waitForFinished();
+    EXPECT_EQ(readBytes(file_), "{\n  \"themeMode\": \"dark\",\n  \"locale\": \"ko\"\n}");
+}
+
+TEST_P(JsonSettingsUnusableFile, LoadsAsEmptyAndStaysUntouchedUntilTheNextWrite)
+{
+    givenFile(GetParam().bytes);
+    {
+        JsonSettingsService settings(folder_);
+        EXPECT_EQ(settings.getString(QStringLiteral("locale")), std::nullopt);
+    }
+    EXPECT_EQ(readBytes(file_), GetParam().bytes);
+
+    JsonSettingsService settings(folder_);
+    settings.setString(QStringLiteral("themeMode"), QStringLiteral("system")).waitForFinished();
+    EXPECT_EQ(readBytes(file_), "{\n  \"themeMode\": \"system\"\n}");
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, JsonSettingsUnusableFile,
+    testing::Values(UnusableFile{"empty", ""}, UnusableFile{"array", R"(["locale", "de"])"},
+        UnusableFile{"bareString", R"("de")"}, UnusableFile{"number", "2"}, UnusableFile{"null", "null"},
+        UnusableFile{"malformed", R"({"locale": "de",)"},
+        UnusableFile{"trailingText", R"({"locale": "de"} x)"},
+        UnusableFile{"notUtf8", "{\"locale\": \"d\xE9\"}"},
+        UnusableFile{"truncatedUtf8", "{\"locale\": \"\xC3\"}"},
+        UnusableFile{"comment", "// settings\n{\"locale\": \"de\"}"}),
+    [](const testing::TestParamInfo<UnusableFile>& param) { return std::string(param.param.name); });
+
+TEST_F(JsonSettings, UnreadableFileLoadsAsEmpty)
+{
+    // A folder where the file should be can be opened but not read.
+    fs::create_directories(file_ / "occupied");
+    JsonSettingsService settings(folder_);
+    EXPECT_EQ(settings.getString(QStringLiteral("locale")), std::nullopt);
+    EXPECT_TRUE(fs::is_directory(file_ / "occupied"));
+}
