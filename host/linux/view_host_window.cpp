@@ -1,0 +1,98 @@
+#include "view_host_window.h"
+
+#include "quorvel_screen_info_plugin.h"
+#include "quorvel_window_manager_plugin.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QVBoxLayout>
+
+#include <cstdio>
+
+ViewHostWindow::ViewHostWindow(const HostProject& project)
+    : project_(project)
+{
+}
+
+ViewHostWindow::~ViewHostWindow() = default;
+
+bool ViewHostWindow::open(const QString& title, QPoint origin, QSize size)
+{
+    setWindowTitle(title);
+    setGeometry(QRect(origin, size));
+    // The native window exists from here on, still hidden.
+    winId();
+    return startEngine();
+}
+
+bool ViewHostWindow::startEngine()
+{
+    // The view gets the client area in physical pixels.
+    const QSize client = (QSizeF(size()) * devicePixelRatioF()).toSize();
+    const QuorvelEngineProjectDesc desc = project_.desc();
+    viewController_.reset(
+        QuorvelViewControllerCreate(client.width(), client.height(), QuorvelEngineCreate(&desc)));
+    if (!viewController_) {
+        std::fputs("Failed to create view controller.\n", stderr);
+        return false;
+    }
+    QuorvelEngineRef engine = QuorvelViewControllerGetEngine(viewController_.get());
+    QuorvelViewRef view = QuorvelViewControllerGetView(viewController_.get());
+    if (engine == nullptr || view == nullptr) {
+        return false;
+    }
+    registerHostPlugins(engine);
+    attachContent(static_cast<QWidget*>(QuorvelViewGetNativeWindow(view)));
+    QuorvelEngineSetNextFrameCallback(
+        engine, [](void* window) { static_cast<ViewHostWindow*>(window)->reveal(); }, this);
+    QuorvelViewControllerForceRedraw(viewController_.get());
+    return true;
+}
+
+void ViewHostWindow::registerHostPlugins(QuorvelEngineRef engine)
+{
+    QuorvelScreenInfoPluginRegister(QuorvelEngineGetPluginRegistrar(engine, QUORVEL_SCREEN_INFO_PLUGIN_NAME));
+    QuorvelWindowManagerPluginRegister(
+        QuorvelEngineGetPluginRegistrar(engine, QUORVEL_WINDOW_MANAGER_PLUGIN_NAME));
+}
+
+void ViewHostWindow::attachContent(QWidget* view)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(view);
+    view->setFocus();
+}
+
+void ViewHostWindow::reveal()
+{
+    showNormal();
+}
+
+bool ViewHostWindow::event(QEvent* event)
+{
+    if (viewController_) {
+        intptr_t result = 0;
+        if (QuorvelViewControllerHandleTopLevelMessage(
+                viewController_.get(), this, event->type(), 0, reinterpret_cast<intptr_t>(event), &result)
+            != 0) {
+            return true;
+        }
+        if (event->type() == QEvent::ApplicationFontChange) {
+            QuorvelEngineReloadSystemFonts(QuorvelViewControllerGetEngine(viewController_.get()));
+        }
+    }
+    return QWidget::event(event);
+}
+
+void ViewHostWindow::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    if (!event->isAccepted()) {
+        return;
+    }
+    // The engine goes while the window closes, before the event loop ends;
+    // from here on no event reaches it.
+    viewController_.reset();
+    QCoreApplication::quit();
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "host_project.h"
+#include "quorvel_engine.h"
+
+#include <QWidget>
+
+#include <memory>
+
+// The host's top-level window: it starts the engine in itself, registers the
+// two plugins, shows the engine's view as its content and stays hidden until
+// the engine has drawn its first frame. The engine and its plugins see every
+// event of the window before the window does.
+class ViewHostWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit ViewHostWindow(const HostProject& project);
+    ~ViewHostWindow() override;
+
+    // Creates the hidden native window at origin and size (logical pixels; the
+    // toolkit scales them to the screen's DPI) and starts the engine in it.
+    // False when the engine's view could not be made.
+    bool open(const QString& title, QPoint origin, QSize size);
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    struct ViewControllerDeleter {
+        void operator()(QuorvelViewControllerRef controller) const
+        {
+            QuorvelViewControllerDestroy(controller);
+        }
+    };
+    using ViewControllerHandle = std::unique_ptr<QuorvelViewController_, ViewControllerDeleter>;
+
+    bool startEngine();
+    void registerHostPlugins(QuorvelEngineRef engine);
+    void attachContent(QWidget* view);
+    void reveal();
+
+    HostProject project_;
+    ViewControllerHandle viewController_;
+};

@@ -1,0 +1,97 @@
+// A stand-in for the application library: it records its arguments, puts a
+// plain coloured root view into the engine and, when asked by its arguments,
+// drives the window-management plugin or closes the window after a while.
+//
+//   --window-options=JSON   ensureInitialized, waitUntilReadyToShow(JSON),
+//                           show and focus, one after the other
+//   --close-after-ms=N      closes the top-level window after N ms
+
+#include "quorvel_engine_app.h"
+
+#include <QByteArray>
+#include <QColor>
+#include <QFuture>
+#include <QPalette>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#define TEST_APP_EXPORT extern "C" __attribute__((visibility("default")))
+
+namespace {
+
+std::vector<std::string> receivedArguments;
+bool entryRan = false;
+std::string windowOutcome;
+
+void requestWindowOptions(QWidget* context, const QByteArray& optionsJson)
+{
+    using QuorvelEngineApp::invokeMethod;
+    invokeMethod("window_manager", "ensureInitialized")
+        .then(context,
+            [optionsJson](const QByteArray&) {
+                return invokeMethod("window_manager", "waitUntilReadyToShow", optionsJson);
+            })
+        .unwrap()
+        .then(context, [](const QByteArray&) { return invokeMethod("window_manager", "show"); })
+        .unwrap()
+        .then(context, [](const QByteArray&) { return invokeMethod("window_manager", "focus"); })
+        .unwrap()
+        .then(context,
+            [](const QByteArray&) {
+                windowOutcome = "applied";
+                std::puts("window options applied");
+                std::fflush(stdout);
+            })
+        .onFailed(context, [](const std::exception& error) {
+            windowOutcome = error.what();
+            std::printf("window options failed: %s\n", error.what());
+            std::fflush(stdout);
+        });
+}
+
+} // namespace
+
+TEST_APP_EXPORT int QuorvelAppMain(int argc, const char* const* argv)
+{
+    entryRan = true;
+    receivedArguments.assign(argv, argv + argc);
+    QuorvelEngineApp::ensureInitialized();
+
+    auto* root = new QWidget;
+    root->setObjectName("testAppRoot");
+    QPalette palette = root->palette();
+    palette.setColor(QPalette::Window, QColor(0x1e, 0x88, 0xe5));
+    root->setPalette(palette);
+    root->setAutoFillBackground(true);
+    QuorvelEngineApp::setRootWidget(root);
+
+    for (const std::string& argument : receivedArguments) {
+        const QByteArray text = QByteArray::fromStdString(argument);
+        if (text.startsWith("--window-options=")) {
+            requestWindowOptions(root, text.mid(int(sizeof("--window-options=")) - 1));
+        } else if (text.startsWith("--close-after-ms=")) {
+            const int delay = text.mid(int(sizeof("--close-after-ms=")) - 1).toInt();
+            QTimer::singleShot(delay, root, [root] { root->window()->close(); });
+        }
+    }
+    return 0;
+}
+
+TEST_APP_EXPORT int testAppArgumentCount()
+{
+    return entryRan ? static_cast<int>(receivedArguments.size()) : -1;
+}
+
+TEST_APP_EXPORT const char* testAppArgument(int index)
+{
+    return receivedArguments.at(static_cast<std::size_t>(index)).c_str();
+}
+
+TEST_APP_EXPORT const char* testAppWindowOutcome()
+{
+    return windowOutcome.c_str();
+}

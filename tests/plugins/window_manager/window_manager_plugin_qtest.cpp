@@ -1,0 +1,207 @@
+// The window-management plugin: its options, its calls, and what they do to a
+// Qt top-level window.
+
+#include "qt_window_target.h"
+#include "window_manager_calls.h"
+#include "window_options.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+#include <QWidget>
+
+#include <stdexcept>
+
+Q_DECLARE_METATYPE(WindowOptions)
+
+namespace {
+
+QString rejection(const char* json)
+{
+    try {
+        parseWindowOptions(json);
+    } catch (const std::invalid_argument& error) {
+        return QString::fromUtf8(error.what());
+    }
+    return {};
+}
+
+// Records what the calls asked of the window.
+class RecordingTarget : public WindowManagerTarget {
+public:
+    void applyOptions(const WindowOptions& options) override
+    {
+        applied = options;
+        calls << "apply";
+    }
+    void show() override { calls << "show"; }
+    void focus() override { calls << "focus"; }
+
+    WindowOptions applied;
+    QStringList calls;
+};
+
+} // namespace
+
+class WindowManagerPluginTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void readsTheOptionsTheApplicationSends()
+    {
+        const WindowOptions options = parseWindowOptions(R"({
+            "size": {"width": 1100, "height": 760}, "center": true,
+            "minimumSize": {"width": 680, "height": 480}, "backgroundColor": 0,
+            "skipTaskbar": false, "title": "Korvane", "titleBarStyle": "normal", "later": 1})");
+        WindowOptions expected;
+        expected.size = WindowSize{1100, 760};
+        expected.center = true;
+        expected.minimumSize = WindowSize{680, 480};
+        expected.backgroundColor = 0u;
+        expected.skipTaskbar = false;
+        expected.title = "Korvane";
+        expected.titleBarStyle = TitleBarStyle::normal;
+        QVERIFY(options == expected);
+        QVERIFY(parseWindowOptions("null") == WindowOptions{});
+        QVERIFY(parseWindowOptions("{}") == WindowOptions{});
+        QCOMPARE(
+            parseWindowOptions(R"({"backgroundColor": 4294967295})").backgroundColor.value(), 0xFFFFFFFFu);
+    }
+
+    void rejectsMalformedOptions_data()
+    {
+        QTest::addColumn<QString>("json");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("not JSON") << "{size"
+                                  << "Invalid window options: not JSON";
+        QTest::newRow("array") << "[1]"
+                               << "Invalid window options: not an object";
+        QTest::newRow("size text") << R"({"size": "big"})"
+                                   << "Invalid window options: size must be an object with width and height";
+        QTest::newRow("no height")
+            << R"({"size": {"width": 3}})"
+            << "Invalid window options: size.height must be a whole number of pixels, 0 or more";
+        QTest::newRow("negative")
+            << R"({"minimumSize": {"width": -1, "height": 3}})"
+            << "Invalid window options: minimumSize.width must be a whole number of pixels, 0 or more";
+        QTest::newRow("fraction")
+            << R"({"size": {"width": 1.5, "height": 3}})"
+            << "Invalid window options: size.width must be a whole number of pixels, 0 or more";
+        QTest::newRow("center text") << R"({"center": "yes"})"
+                                     << "Invalid window options: center must be true or false";
+        QTest::newRow("colour too big")
+            << R"({"backgroundColor": 4294967296})"
+            << "Invalid window options: backgroundColor must be an ARGB number from 0 to 0xFFFFFFFF";
+        QTest::newRow("title number") << R"({"title": 5})"
+                                      << "Invalid window options: title must be a text";
+        QTest::newRow("style") << R"({"titleBarStyle": "fancy"})"
+                               << "Invalid window options: titleBarStyle must be \"normal\" or \"hidden\"";
+    }
+
+    void rejectsMalformedOptions()
+    {
+        QFETCH(QString, json);
+        QFETCH(QString, message);
+        QCOMPARE(rejection(json.toUtf8().constData()), message);
+    }
+
+    void answersEachMethodAndAppliesNothingFromBadOptions()
+    {
+        RecordingTarget target;
+        const WindowManagerAnswer applied
+            = answerWindowManagerCall(&target, "waitUntilReadyToShow", R"({"title": "Korvane"})");
+        QVERIFY(!applied.failed);
+        QCOMPARE(applied.resultJson, std::string("null"));
+        QCOMPARE(target.applied.title.value(), std::string("Korvane"));
+        QVERIFY(!answerWindowManagerCall(&target, "show", "null").failed);
+        QVERIFY(!answerWindowManagerCall(&target, "focus", "null").failed);
+        QVERIFY(!answerWindowManagerCall(&target, "ensureInitialized", "null").failed);
+
+        const WindowManagerAnswer bad
+            = answerWindowManagerCall(&target, "waitUntilReadyToShow", R"({"size": 1})");
+        QVERIFY(bad.failed);
+        QCOMPARE(target.calls, QStringList({"apply", "show", "focus"}));
+
+        const WindowManagerAnswer unknown = answerWindowManagerCall(&target, "maximize", "null");
+        QVERIFY(unknown.failed);
+        QCOMPARE(unknown.errorMessage, std::string("Unknown method maximize on the channel window_manager"));
+    }
+
+    void needsAWindowForEverythingButInitialising()
+    {
+        QVERIFY(!answerWindowManagerCall(nullptr, "ensureInitialized", "null").failed);
+        for (const char* method : {"waitUntilReadyToShow", "show", "focus"}) {
+            const WindowManagerAnswer answer = answerWindowManagerCall(nullptr, method, "null");
+            QVERIFY(answer.failed);
+            QCOMPARE(answer.errorMessage, std::string("The window does not exist yet"));
+        }
+    }
+
+    void givesTheWindowItsSizeTitleAndPlace()
+    {
+        QWidget window;
+        QtWindowTarget target(window);
+        target.applyOptions(parseWindowOptions(R"({"size": {"width": 500, "height": 300}, "center": true,
+            "minimumSize": {"width": 400, "height": 250}, "title": "Korvane"})"));
+        QCOMPARE(window.size(), QSize(500, 300));
+        QCOMPARE(window.minimumSize(), QSize(400, 250));
+        QCOMPARE(window.windowTitle(), QString("Korvane"));
+        const QRect available = window.screen()->availableGeometry();
+        QCOMPARE(window.geometry().center(), available.center());
+    }
+
+    void holdsTheWindowToItsMinimumSize()
+    {
+        QWidget window;
+        QtWindowTarget target(window);
+        target.applyOptions(parseWindowOptions(R"({"minimumSize": {"width": 680, "height": 480}})"));
+        window.resize(300, 900);
+        QCOMPARE(window.size(), QSize(680, 900));
+        // A size below the minimum asked for in the same options is held too.
+        target.applyOptions(parseWindowOptions(R"({"size": {"width": 10, "height": 10}})"));
+        QCOMPARE(window.size(), QSize(680, 480));
+    }
+
+    void paintsOnlyAnOpaqueBackgroundColour()
+    {
+        QWidget window;
+        const QColor before = window.palette().color(QPalette::Window);
+        QtWindowTarget target(window);
+        target.applyOptions(parseWindowOptions(R"({"backgroundColor": 0})"));
+        QCOMPARE(window.palette().color(QPalette::Window), before);
+        target.applyOptions(parseWindowOptions(R"({"backgroundColor": 4294901760})"));
+        QCOMPARE(window.palette().color(QPalette::Window), QColor(255, 0, 0));
+    }
+
+    void changesTheFrameAndKeepsAShownWindowShown()
+    {
+        QWidget window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QtWindowTarget target(window);
+        target.applyOptions(parseWindowOptions(R"({"titleBarStyle": "hidden", "skipTaskbar": true})"));
+        QVERIFY(window.windowFlags().testFlag(Qt::FramelessWindowHint));
+        QVERIFY(window.windowFlags().testFlag(Qt::Tool));
+        QVERIFY(window.isVisible());
+        target.applyOptions(parseWindowOptions(R"({"titleBarStyle": "normal", "skipTaskbar": false})"));
+        QVERIFY(!window.windowFlags().testFlag(Qt::FramelessWindowHint));
+        QVERIFY(!window.windowFlags().testFlag(Qt::Tool));
+        QVERIFY(window.isVisible());
+    }
+
+    void showsAHiddenOrMinimisedWindowAndFocusesIt()
+    {
+        QWidget window;
+        QtWindowTarget target(window);
+        target.show();
+        QVERIFY(window.isVisible());
+        window.showMinimized();
+        target.show();
+        QVERIFY(!window.isMinimized());
+        target.focus();
+        QTRY_VERIFY(window.isActiveWindow());
+    }
+};
+
+QTEST_MAIN(WindowManagerPluginTest)
+#include "window_manager_plugin_qtest.moc"
