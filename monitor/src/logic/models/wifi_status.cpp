@@ -1,0 +1,8 @@
+#include "logic/models/wifi_status.h"
+
+WifiStatus WifiStatus::noAdapter()
+{
+    WifiStatus status;
+    status.errorCode = QString::fromLatin1(noAdapterError);
+    return status;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+#include <optional>
+
+// One parsed interface report. Absent fields are distinct from an empty text
+// or a zero: an SSID line with nothing after its colon gives an empty ssid.
+struct WifiStatus {
+    bool connected = false;
+    std::optional<QString> ssid;
+    std::optional<QString> bssid;
+    std::optional<qint64> signal;
+    std::optional<double> rxMbps;
+    std::optional<double> txMbps;
+    // A failure of the report as a whole; the only value is noAdapterError.
+    std::optional<QString> errorCode;
+
+    // Not connected, every other field absent: the monitor's first status.
+    static WifiStatus blank() { return {}; }
+    // Not connected, errorCode "no-adapter", every other field absent.
+    static WifiStatus noAdapter();
+
+    friend bool operator==(const WifiStatus&, const WifiStatus&) = default;
+};
+
+inline constexpr auto noAdapterError = "no-adapter";

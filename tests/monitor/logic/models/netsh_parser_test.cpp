@@ -1,0 +1,246 @@
+#include "logic/models/netsh_parser.h"
+
+#include "monitor_printing.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Builds an expected status field by field; the rest stays absent.
+struct Status {
+    WifiStatus value;
+
+    Status& connected()
+    {
+        value.connected = true;
+        return *this;
+    }
+    Status& ssid(const QString& text)
+    {
+        value.ssid = text;
+        return *this;
+    }
+    Status& bssid(const QString& text)
+    {
+        value.bssid = text;
+        return *this;
+    }
+    Status& signal(qint64 percent)
+    {
+        value.signal = percent;
+        return *this;
+    }
+    Status& rxMbps(double rate)
+    {
+        value.rxMbps = rate;
+        return *this;
+    }
+    Status& txMbps(double rate)
+    {
+        value.txMbps = rate;
+        return *this;
+    }
+    operator WifiStatus() const { return value; }
+};
+
+struct Case {
+    const char* name;
+    QString report;
+    WifiStatus expected;
+};
+
+void expectParsed(const std::vector<Case>& cases)
+{
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(parseNetshInterfaces(c.report), c.expected);
+    }
+}
+
+QString fixture(const QString& name)
+{
+    QFile file(qEnvironmentVariable("KORVANE_SOURCE_DIR") + u"/tests/fixtures/netsh/"_s + name);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "cannot read fixture " << name.toStdString();
+        return {};
+    }
+    return QString::fromUtf8(file.readAll());
+}
+
+WifiStatus signalOnly(qint64 signal)
+{
+    return Status().signal(signal);
+}
+
+WifiStatus rxOnly(double rate)
+{
+    return Status().rxMbps(rate);
+}
+
+} // namespace
+
+TEST(ParseNetshInterfaces, ReadsTheReportsWindowsPrints)
+{
+    const QString bssid = QStringLiteral("9c:53:22:aa:bb:cc");
+    const struct {
+        const char* file;
+        WifiStatus expected;
+    } cases[] = {
+        {"en_connected.txt",
+            Status().connected().ssid("HomeNet 5G").bssid(bssid).signal(87).rxMbps(866.7).txMbps(702)},
+        {"de_connected.txt",
+            Status().connected().ssid("FRITZ!Box 7590 XY").bssid(bssid).signal(87).rxMbps(866.7).txMbps(702)},
+        {"fr_connected.txt",
+            Status().connected().ssid("Livebox-1A2B").bssid(bssid).signal(74).rxMbps(585).txMbps(390)},
+        {"ru_connected.txt",
+            Status().connected().ssid("Дом_Сеть").bssid(bssid).signal(72).rxMbps(144.4).txMbps(72.2)},
+        {"uk_connected.txt",
+            Status().connected().ssid("Kyivstar_5G").bssid(bssid).signal(91).rxMbps(400).txMbps(360)},
+        {"zh_connected.txt",
+            Status().connected().ssid("ChinaNet-家里").bssid(bssid).signal(95).rxMbps(866.7).txMbps(780)},
+        {"ja_connected.txt",
+            Status().connected().ssid("aterm-1234ab-g").bssid(bssid).signal(80).rxMbps(144.4).txMbps(130)},
+        {"en_windows11.txt",
+            Status()
+                .connected()
+                .ssid("HomeNet 6E")
+                .bssid("9c:53:22:aa:bb:cd")
+                .signal(99)
+                .rxMbps(2401)
+                .txMbps(1921.5)},
+        // Name and address of the last interface; signal and rates of the first.
+        {"en_two_interfaces.txt",
+            Status()
+                .connected()
+                .ssid("Office-Guest")
+                .bssid("9c:53:22:dd:ee:ff")
+                .signal(64)
+                .rxMbps(400)
+                .txMbps(300)},
+        {"en_disconnected.txt", WifiStatus::blank()},
+        {"en_no_interface.txt", WifiStatus::noAdapter()},
+        {"en_service_stopped.txt", WifiStatus::noAdapter()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        EXPECT_EQ(parseNetshInterfaces(fixture(QString::fromLatin1(c.file))), c.expected);
+    }
+}
+
+TEST(ParseNetshInterfaces, FollowsTheStepsOnTheEdges)
+{
+    expectParsed({
+        {"empty report", "", WifiStatus::noAdapter()},
+        {"one line without a colon", "No wireless interface here 87%", WifiStatus::noAdapter()},
+        {"colon but no SSID", "State : disconnected\nSignal : 40%", Status().signal(40)},
+        {"empty SSID", "SSID : \nSignal : 50%\nReceive rate (Mbps) : 6",
+            Status().ssid("").signal(50).rxMbps(6)},
+        {"empty BSSID", "BSSID :   ", Status().bssid("")},
+        {"BSSID without a colon changes nothing", "BSSID : aa:bb\nBSSID none", Status().bssid("aa:bb")},
+        {"SSID without a colon changes nothing", "SSID : Home\nSSID none", Status().connected().ssid("Home")},
+        {"colons inside the name survive", "SSID : a:b : c ", Status().connected().ssid("a:b : c")},
+        {"last SSID and BSSID win", "SSID : one\nBSSID : 1\nSSID : two\nBSSID : 2",
+            Status().connected().ssid("two").bssid("2")},
+        {"percentages in SSID and BSSID lines are not the signal",
+            "SSID : 100% Net\nBSSID : 50%\nSignal : 7%",
+            Status().connected().ssid("100% Net").bssid("50%").signal(7)},
+        {"profile percentage counts when no earlier line had one", "SSID : N\nProfile : 12%",
+            Status().connected().ssid("N").signal(12)},
+        {"first percentage wins", "Signal : 60%\nSignal : 90%", signalOnly(60)},
+        {"a 1-3 digit number before %", "Signal : 1234%", signalOnly(234)},
+        {"rate and percentage on one line", "Rate (Mbps) : 54 at 30%", Status().signal(30).rxMbps(54)},
+        {"unit after the number is not a rate", "Receive rate : 866 Mbps", WifiStatus::blank()},
+        {"decimal comma", "Empfangsrate (MBit/s) : 866,7", rxOnly(866.7)},
+        {"one rate line gives no transmit rate", "Receive rate (Mbps) : 300", rxOnly(300)},
+        {"rates after the second are ignored", "Mbps: 1\nMbps: 2\nMbps: 3", Status().rxMbps(1).txMbps(2)},
+        {"only the first rate of a line", "Mbps: 1 Mbps: 2", rxOnly(1)},
+        {"no number after the colon", "Receive rate (Mbps) : n/a\nTransmit rate (Mbps) : 5", rxOnly(5)},
+        {"state line is not consulted", "State : connected", WifiStatus::blank()},
+        {"no SSID but a signal without any colon", "Signal 80%", WifiStatus::noAdapter()},
+    });
+}
+
+// ECMAScript's classes, not PCRE2's or Unicode's, decide what is a digit or a
+// space between the number and "%", or after the rate's colon.
+TEST(ParseNetshInterfaces, UsesEcmaScriptCharacterClasses)
+{
+    expectParsed({
+        {"no-break space before %", u"Signal : 87\u00A0%"_s, signalOnly(87)},
+        {"narrow no-break space before %", u"Signal : 87\u202F%"_s, signalOnly(87)},
+        {"ideographic space before %", u"Signal : 87\u3000%"_s, signalOnly(87)},
+        {"byte order mark before %", u"Signal : 87\uFEFF%"_s, signalOnly(87)},
+        {"line separator before %", u"Signal : 87\u2028%"_s, signalOnly(87)},
+        {"vertical tab before %", u"Signal : 87\v%"_s, signalOnly(87)},
+        {"next line is not a space", u"Signal : 87\u0085%"_s, WifiStatus::blank()},
+        {"zero-width space is not a space", u"Signal : 87\u200B%"_s, WifiStatus::blank()},
+        {"full-width digits are not digits", u"Signal : \uFF18\uFF17%"_s, WifiStatus::blank()},
+        {"full-width digit ends the number", u"Signal : 9\uFF18%"_s, WifiStatus::blank()},
+        {"Arabic-Indic digits are not digits", u"Rate (Mbps) : \u0668\u0666"_s, WifiStatus::blank()},
+        {"no-break space after the rate colon", u"Rate (Mbps) :\u00A0\u3000866"_s, rxOnly(866)},
+        {"next line after the rate colon", u"Rate (Mbps) :\u0085866"_s, WifiStatus::blank()},
+        {"Мбит", u"Скорость (Мбит/с) : 1"_s, rxOnly(1)},
+        {"МБИТ", u"Скорость (МБИТ/С) : 2"_s, rxOnly(2)},
+        {"мбіт", u"Швидкість (мбіт/с) : 3"_s, rxOnly(3)},
+        {"МБІТ", u"Швидкість (МБІТ/С) : 4"_s, rxOnly(4)},
+        {"MBPS", u"Rate (MBPS) : 5"_s, rxOnly(5)},
+        {"MbIt", u"Rate (MbIt/s) : 6"_s, rxOnly(6)},
+        {"mixed scripts are no unit word", u"Rate (Мбit) : 7"_s, WifiStatus::blank()},
+        {"long s is not s", u"Rate (Mbpſ) : 8"_s, WifiStatus::blank()},
+    });
+}
+
+TEST(ParseNetshInterfaces, SplitsLinesAtCrLfCrAndLf)
+{
+    const QString lines[] = {"SSID : Home", "BSSID : aa:bb", "Signal : 70%", "Receive rate (Mbps) : 9"};
+    const WifiStatus expected = Status().connected().ssid("Home").bssid("aa:bb").signal(70).rxMbps(9);
+    for (const QString& separator : {u"\r\n"_s, u"\n"_s, u"\r"_s}) {
+        SCOPED_TRACE(separator.toUtf8().toHex().toStdString());
+        EXPECT_EQ(
+            parseNetshInterfaces(QStringList(std::begin(lines), std::end(lines)).join(separator)), expected);
+    }
+    // A line feed then a carriage return are two breaks, so the SSID line does
+    // not swallow the BSSID line's text.
+    EXPECT_EQ(
+        parseNetshInterfaces(u"SSID : Home\n\rBSSID : aa:bb\rSignal : 70%\r\nReceive rate (Mbps) : 9"_s),
+        expected);
+}
+
+TEST(ParseNetshInterfaces, TrimsUnicodeWhiteSpaceAndByteOrderMark)
+{
+    expectParsed({
+        {"tabs and spaces", "SSID :\t Home \t", Status().connected().ssid("Home")},
+        {"no-break, ideographic and BOM", u"SSID :\u00A0\u3000\uFEFFHome\u202F\u205F"_s,
+            Status().connected().ssid("Home")},
+        {"next line is trimmed", u"SSID : \u0085Home\u0085"_s, Status().connected().ssid("Home")},
+        {"zero-width space is kept", u"SSID : \u200BHome"_s, Status().connected().ssid(u"\u200BHome"_s)},
+        {"white space only trims to empty", u"SSID : \u2000\u200A\u1680\v\f"_s, Status().ssid("")},
+        {"inner spaces stay", "BSSID :  a  b ", Status().bssid("a  b")},
+    });
+}
+
+TEST(ParseNetshInterfaces, CopesWithHugeAndGarbledReports)
+{
+    // Several megabytes of reports: the first signal and rates, the last name.
+    const QString report = fixture(u"en_two_interfaces.txt"_s);
+    const QString huge = report.repeated(5 * 1024 * 1024 / (report.size() * 2) + 1);
+    EXPECT_EQ(parseNetshInterfaces(huge), parseNetshInterfaces(report));
+
+    // Binary garbage, decoded as the source would decode it.
+    QByteArray garbage(4 * 1024 * 1024, '\0');
+    QRandomGenerator generator(20240611);
+    generator.fillRange(reinterpret_cast<quint32*>(garbage.data()), garbage.size() / 4);
+    const WifiStatus status = parseNetshInterfaces(QString::fromUtf8(garbage));
+    EXPECT_FALSE(status.connected);
+
+    // Many rate words with no usable colon after them, on one long line.
+    EXPECT_EQ(parseNetshInterfaces(u"mbit"_s.repeated(1 << 20)), WifiStatus::noAdapter());
+    EXPECT_EQ(parseNetshInterfaces(u"mbit"_s.repeated(1 << 20) + u": none"_s), WifiStatus::blank());
+    EXPECT_EQ(parseNetshInterfaces(u"mbit"_s.repeated(1 << 20) + u": none Mbps: 5"_s), rxOnly(5));
+}
