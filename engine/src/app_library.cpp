@@ -19,7 +19,7 @@ AppLibrary::AppLibrary(const QString& path, const std::string& entryName)
     const std::string symbol = entryName.empty() ? std::string(QUORVEL_APP_DEFAULT_ENTRY) : entryName;
     entry_ = reinterpret_cast<QuorvelAppEntry>(library_.resolve(symbol.c_str()));
     if (entry_ == nullptr) {
-        errorText_ = library_.errorString();
+        errorText_ = QStringLiteral("%1 has no entry %2").arg(path, QString::fromStdString(symbol));
     }
 }
 

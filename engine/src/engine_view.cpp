@@ -45,7 +45,7 @@ void EngineView::presentFrame()
     if (isVisible() && nativeWindow != nullptr && nativeWindow->isExposed()) {
         // Paints and flushes to the window before it returns.
         repaint();
-    } else {
+    } else if (!size().isEmpty()) {
         // A hidden window is never painted by the toolkit, yet the host waits
         // for a frame before it shows the window: the frame is drawn off
         // screen at the view's real size, the same painting the first

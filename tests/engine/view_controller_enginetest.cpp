@@ -370,4 +370,4 @@ private:
 };
 
 QTEST_MAIN(ViewControllerTest)
-#include "view_controller_qtest.moc"
+#include "view_controller_enginetest.moc"

@@ -204,4 +204,4 @@ private slots:
 };
 
 QTEST_MAIN(WindowManagerPluginTest)
-#include "window_manager_plugin_qtest.moc"
+#include "window_manager_plugin_enginetest.moc"
