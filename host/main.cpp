@@ -1,0 +1,38 @@
+#include "command_line.h"
+#include "debug_console.h"
+#include "engine_project.h"
+#include "view_host_window.h"
+
+#include <windows.h>
+
+#include <objbase.h>
+
+#include <memory>
+
+int APIENTRY wWinMain(HINSTANCE, HINSTANCE, wchar_t*, int)
+{
+    // Started from a console, its output goes there; under a debugger without
+    // one, a new console keeps the diagnostics visible.
+    if (!AttachConsole(ATTACH_PARENT_PROCESS) && IsDebuggerPresent())
+        AttachDebugConsole();
+
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+
+    EngineProject project = engineProjectFor(L"data");
+    project.entryArguments = ReadCommandLineArguments();
+
+    auto window = std::make_unique<ViewHostWindow>(project);
+    if (!window->Open(L"korvane", { 10, 10 }, { 1280, 720 }))
+        return EXIT_FAILURE;
+    window->SetExitOnDestroy(true);
+
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0)) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+
+    CoUninitialize();
+    window.reset();
+    return EXIT_SUCCESS;
+}

@@ -1,0 +1,262 @@
+// A stand-in for the UI engine with the engine's C interface, for testing the
+// host under Wine. It records every call as one line in the file named by
+// KORVANE_TEST_ENGINE_LOG and is steered through the environment:
+//   KORVANE_TEST_ENGINE_DPI               DPI reported for every monitor (96)
+//   KORVANE_TEST_ENGINE_FAIL_VIEW         1: creating the view controller fails
+//   KORVANE_TEST_ENGINE_HANDLE_MESSAGE    a top-level message the engine handles (result 0)
+//   KORVANE_TEST_ENGINE_FIRST_FRAME_MS    delay before the first frame (10)
+// After the first frame it presents another one every 50 ms.
+
+#include "quorvel_engine.h"
+#include "support/test_environment.h"
+
+#include <windows.h>
+
+#include <cstdarg>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct QuorvelPluginRegistrar_ {
+    QuorvelEngine_* engine;
+    std::string name;
+};
+
+struct QuorvelView_ {
+    HWND window = nullptr;
+};
+
+struct QuorvelEngine_ {
+    std::map<std::string, std::unique_ptr<QuorvelPluginRegistrar_>> registrars;
+    struct Delegate {
+        QuorvelTopLevelMessageDelegate function;
+        void* userData;
+    };
+    std::vector<Delegate> delegates;
+    QuorvelNextFrameCallback nextFrame = nullptr;
+    void* nextFrameData = nullptr;
+    QuorvelView_* view = nullptr;
+    int frames = 0;
+};
+
+struct QuorvelViewController_ {
+    std::unique_ptr<QuorvelEngine_> engine;
+    QuorvelView_ view;
+};
+
+namespace {
+
+constexpr UINT_PTR frameTimer = 1;
+const wchar_t* const viewClassName = L"KorvaneTestEngineView";
+
+void record(const char* format, ...)
+{
+    const auto path = environmentVariable(L"KORVANE_TEST_ENGINE_LOG");
+    if (!path)
+        return;
+    FILE* file = _wfopen(path->c_str(), L"ab");
+    if (file == nullptr)
+        return;
+    va_list arguments;
+    va_start(arguments, format);
+    std::vfprintf(file, format, arguments);
+    va_end(arguments);
+    std::fputc('\n', file);
+    std::fclose(file);
+}
+
+std::string hex(const char* text)
+{
+    std::string out;
+    char digits[3];
+    for (const char* c = text; *c != '\0'; ++c) {
+        std::snprintf(digits, sizeof(digits), "%02X", static_cast<unsigned char>(*c));
+        out += digits;
+    }
+    return out;
+}
+
+void presentFrame(QuorvelEngine_* engine)
+{
+    ++engine->frames;
+    record("frame %d", engine->frames);
+    if (engine->nextFrame != nullptr) {
+        // One-shot: dropped before it runs.
+        const QuorvelNextFrameCallback callback = engine->nextFrame;
+        void* userData = engine->nextFrameData;
+        engine->nextFrame = nullptr;
+        engine->nextFrameData = nullptr;
+        record("next-frame-callback");
+        callback(userData);
+    }
+    SetTimer(engine->view->window, frameTimer, 50, nullptr);
+}
+
+LRESULT CALLBACK viewProcedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
+{
+    if (message == WM_TIMER && wparam == frameTimer) {
+        if (auto* engine = reinterpret_cast<QuorvelEngine_*>(GetWindowLongPtrW(window, GWLP_USERDATA)))
+            presentFrame(engine);
+        return 0;
+    }
+    return DefWindowProcW(window, message, wparam, lparam);
+}
+
+void registerViewClass()
+{
+    static const bool registered = [] {
+        WNDCLASSW windowClass {};
+        windowClass.lpfnWndProc = viewProcedure;
+        windowClass.hInstance = GetModuleHandleW(nullptr);
+        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH));
+        windowClass.lpszClassName = viewClassName;
+        return RegisterClassW(&windowClass) != 0;
+    }();
+    (void)registered;
+}
+
+} // namespace
+
+extern "C" {
+
+QuorvelEngineRef QuorvelEngineCreate(const QuorvelEngineProjectDesc* project)
+{
+    record("create-engine assets=%s icu=%s app=%s entry=[%s] argc=%d argv=%s settings=%d,%d",
+           utf8(project->assetsPath).c_str(), utf8(project->icuDataPath).c_str(),
+           utf8(project->appLibraryPath).c_str(), project->entryName, project->entryArgumentCount,
+           project->entryArguments == nullptr ? "null" : "set", project->settingA, project->settingB);
+    for (int i = 0; i < project->entryArgumentCount; ++i)
+        record("argument %d [%s]", i, hex(project->entryArguments[i]).c_str());
+    return new QuorvelEngine_;
+}
+
+QuorvelViewControllerRef QuorvelViewControllerCreate(int width, int height, QuorvelEngineRef engine)
+{
+    std::unique_ptr<QuorvelEngine_> owned(engine);
+    if (environmentNumber(L"KORVANE_TEST_ENGINE_FAIL_VIEW", 0) != 0) {
+        record("create-view-controller %dx%d failed", width, height);
+        return nullptr;
+    }
+    record("create-view-controller %dx%d", width, height);
+    registerViewClass();
+    auto* controller = new QuorvelViewController_;
+    controller->engine = std::move(owned);
+    controller->view.window = CreateWindowExW(0, viewClassName, L"", WS_CHILD | WS_VISIBLE, 0, 0, width, height,
+                                              HWND_MESSAGE, nullptr, GetModuleHandleW(nullptr), nullptr);
+    controller->engine->view = &controller->view;
+    SetWindowLongPtrW(controller->view.window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(controller->engine.get()));
+    const UINT firstFrame = static_cast<UINT>(environmentNumber(L"KORVANE_TEST_ENGINE_FIRST_FRAME_MS", 10));
+    SetTimer(controller->view.window, frameTimer, firstFrame, nullptr);
+    return controller;
+}
+
+void QuorvelViewControllerDestroy(QuorvelViewControllerRef controller)
+{
+    if (controller == nullptr)
+        return;
+    record("destroy-view-controller");
+    DestroyWindow(controller->view.window);
+    delete controller;
+}
+
+QuorvelEngineRef QuorvelViewControllerGetEngine(QuorvelViewControllerRef controller)
+{
+    return controller->engine.get();
+}
+
+QuorvelViewRef QuorvelViewControllerGetView(QuorvelViewControllerRef controller)
+{
+    return &controller->view;
+}
+
+void QuorvelViewControllerForceRedraw(QuorvelViewControllerRef)
+{
+    record("force-redraw");
+}
+
+int QuorvelViewControllerHandleTopLevelMessage(QuorvelViewControllerRef controller, QuorvelNativeWindow window,
+                                               uint32_t message, uintptr_t wparam, intptr_t lparam, intptr_t* result)
+{
+    for (const auto& delegate : controller->engine->delegates) {
+        if (delegate.function(window, message, wparam, lparam, result, delegate.userData)) {
+            record("message 0x%04X handled-by-plugin", message);
+            return 1;
+        }
+    }
+    const auto handled = environmentVariable(L"KORVANE_TEST_ENGINE_HANDLE_MESSAGE");
+    if (handled && wcstoul(handled->c_str(), nullptr, 0) == message) {
+        record("message 0x%04X handled", message);
+        *result = 0;
+        return 1;
+    }
+    record("message 0x%04X", message);
+    return 0;
+}
+
+QuorvelNativeWindow QuorvelViewGetNativeWindow(QuorvelViewRef view)
+{
+    return view->window;
+}
+
+QuorvelPluginRegistrarRef QuorvelEngineGetPluginRegistrar(QuorvelEngineRef engine, const char* pluginName)
+{
+    record("registrar %s", pluginName);
+    auto& registrar = engine->registrars[pluginName];
+    if (!registrar)
+        registrar.reset(new QuorvelPluginRegistrar_ { engine, pluginName });
+    return registrar.get();
+}
+
+void QuorvelEngineSetNextFrameCallback(QuorvelEngineRef engine, QuorvelNextFrameCallback callback, void* userData)
+{
+    record("set-next-frame-callback");
+    engine->nextFrame = callback;
+    engine->nextFrameData = userData;
+}
+
+void QuorvelEngineReloadSystemFonts(QuorvelEngineRef)
+{
+    record("reload-fonts");
+}
+
+unsigned int QuorvelEngineGetDpiForMonitor(QuorvelNativeMonitor monitor)
+{
+    const auto dpi = static_cast<unsigned int>(environmentNumber(L"KORVANE_TEST_ENGINE_DPI", 96));
+    MONITORINFO info {};
+    info.cbSize = sizeof(info);
+    GetMonitorInfoW(static_cast<HMONITOR>(monitor), &info);
+    record("monitor-dpi %u monitor=%ld,%ld,%ld,%ld", dpi, info.rcMonitor.left, info.rcMonitor.top,
+           info.rcMonitor.right, info.rcMonitor.bottom);
+    return dpi;
+}
+
+void QuorvelEngineResyncOutputStreams(void)
+{
+    record("resync-output-streams");
+}
+
+void QuorvelMethodReplySend(QuorvelMethodReplyRef, const char*, const char*) { }
+
+void QuorvelPluginRegistrarSetMethodHandler(QuorvelPluginRegistrarRef registrar, const char* channel,
+                                            QuorvelMethodHandler, void*)
+{
+    record("method-handler %s %s", registrar->name.c_str(), channel);
+}
+
+void QuorvelPluginRegistrarAddTopLevelMessageDelegate(QuorvelPluginRegistrarRef registrar,
+                                                      QuorvelTopLevelMessageDelegate delegate, void* userData)
+{
+    record("top-level-delegate %s", registrar->name.c_str());
+    registrar->engine->delegates.push_back({ delegate, userData });
+}
+
+QuorvelNativeWindow QuorvelPluginRegistrarGetTopLevelWindow(QuorvelPluginRegistrarRef registrar)
+{
+    QuorvelView_* view = registrar->engine->view;
+    return view == nullptr ? nullptr : GetAncestor(view->window, GA_ROOT);
+}
+
+} // extern "C"
