@@ -29,10 +29,7 @@ double labInvf(double ft)
 
 int delinearized(double rgbComponent)
 {
-    const double normalized = rgbComponent / 100.0;
-    const double delinearized
-        = normalized <= 0.0031308 ? normalized * 12.92 : 1.055 * std::pow(normalized, 1.0 / 2.4) - 0.055;
-    return std::clamp(static_cast<int>(roundHalfUp(delinearized * 255.0)), 0, 255);
+    return std::clamp(static_cast<int>(roundHalfUp(trueDelinearized(rgbComponent))), 0, 255);
 }
 
 } // namespace
@@ -56,6 +53,14 @@ Argb argbFromRgb(int red, int green, int blue)
 {
     return 0xFF000000U | (static_cast<Argb>(red & 255) << 16) | (static_cast<Argb>(green & 255) << 8)
         | static_cast<Argb>(blue & 255);
+}
+
+double trueDelinearized(double rgbComponent)
+{
+    const double normalized = rgbComponent / 100.0;
+    const double delinearized
+        = normalized <= 0.0031308 ? normalized * 12.92 : 1.055 * std::pow(normalized, 1.0 / 2.4) - 0.055;
+    return delinearized * 255.0;
 }
 
 Argb argbFromLinrgb(const std::array<double, 3>& linrgb)

@@ -18,6 +18,8 @@ Argb argbFromRgb(int red, int green, int blue);
 // Components of linear RGB run from 0 to 100.
 Argb argbFromLinrgb(const std::array<double, 3>& linrgb);
 double linearized(int rgbComponent);
+// The sRGB component (0 to 255) of a linear one, unrounded and unclamped.
+double trueDelinearized(double rgbComponent);
 
 // The grey of the given L*.
 Argb argbFromLstar(double lstar);

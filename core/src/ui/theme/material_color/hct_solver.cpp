@@ -303,14 +303,6 @@ double sanitizeRadians(double angle)
     return std::fmod(angle + std::numbers::pi * 8, std::numbers::pi * 2);
 }
 
-double trueDelinearized(double rgbComponent)
-{
-    const double normalized = rgbComponent / 100.0;
-    const double delinearized
-        = normalized <= 0.0031308 ? normalized * 12.92 : 1.055 * std::pow(normalized, 1.0 / 2.4) - 0.055;
-    return delinearized * 255.0;
-}
-
 double chromaticAdaptation(double component)
 {
     const double af = std::pow(std::abs(component), 0.42);
