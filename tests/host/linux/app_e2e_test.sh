@@ -7,37 +7,11 @@
 #
 # Usage: app_e2e_test.sh PROGRAM SCREENSHOT
 set -uo pipefail
-
-if [[ -z "${KORVANE_E2E_DISPLAY:-}" ]]; then
-  exec env KORVANE_E2E_DISPLAY=1 xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
-fi
+source "$(dirname "$0")/e2e_common.sh"
 
 program=$1
 screenshot=$2
 here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
-
-# Waits up to $2 tenths of a second for the command after it to succeed.
-wait_until() {
-  local tenths=$1
-  shift
-  for _ in $(seq 1 "$tenths"); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
-
-viewable() {
-  xwininfo -name Korvane 2>/dev/null | grep -q "Map State: IsViewable"
-}
 
 polled_at_least() {
   [[ $(cat "$work/netsh-calls" 2>/dev/null || echo 0) -ge $1 ]]
@@ -52,12 +26,12 @@ export LANG=C.UTF-8 LC_ALL=C.UTF-8
 "$program" >"$work/out" 2>&1 &
 pid=$!
 
-wait_until 200 viewable || fail "no viewable window titled Korvane"
+wait_until 200 viewable Korvane || fail "no viewable window titled Korvane"
 wait_until 50 test -s "$work/data/korvane/settings.json" || fail "settings.json not written at first start"
 wait_until 100 polled_at_least 4 || fail "the report program was not run once a second"
 sleep 0.5
 
-window=$(xwininfo -name Korvane 2>/dev/null | sed -n 's/^xwininfo: Window id: \(0x[0-9a-f]*\).*/\1/p')
+window=$(window_id Korvane)
 if [[ -n $window ]] && import -window "$window" "$screenshot"; then
   # The graph's filled area is one colour over a large part of the panel's
   # side; the waiting text alone would leave the background nearly alone.
@@ -71,18 +45,9 @@ else
 fi
 
 kill -TERM "$pid"
-if wait_until 100 bash -c "! kill -0 $pid 2>/dev/null"; then
-  wait "$pid"
-  code=$?
-  [[ $code == 0 ]] || fail "exit code after a close: $code"
-else
-  kill -KILL "$pid"
-  fail "the program did not end after a close"
-fi
+wait_exit "$pid"
+[[ $code == 0 ]] || fail "exit code after a close: $code"
 
-if ((failures)); then
-  echo "$failures check(s) failed; the program wrote:"
-  cat "$work/out"
-  exit 1
-fi
-echo "all program checks passed; screenshot: $screenshot"
+((failures)) && cat "$work/out"
+echo "screenshot: $screenshot"
+finish

@@ -11,65 +11,19 @@
 #   EMPTY_LAYOUT  folder with korvane and no data folder
 #   TEST_APP      the test application library, planted in a working directory
 set -uo pipefail
-
-if [[ -z "${KORVANE_E2E_DISPLAY:-}" ]]; then
-  exec env KORVANE_E2E_DISPLAY=1 xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
-fi
+source "$(dirname "$0")/e2e_common.sh"
 
 layout=$1
 empty_layout=$2
 test_app=$3
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
-
-# Prints the xwininfo report of the viewable window titled $1, waiting up to
-# ten seconds for it.
-wait_for_window() {
-  local title=$1 info
-  for _ in $(seq 1 100); do
-    info=$(xwininfo -name "$title" 2>/dev/null)
-    if grep -q "Map State: IsViewable" <<<"$info"; then
-      echo "$info"
-      return 0
-    fi
-    sleep 0.1
-  done
-  return 1
-}
-
-field() {
-  sed -n "s/^ *$1: *//p" <<<"$2" | head -n1
-}
-
-# Waits up to ten seconds for process $1 to end; its exit code goes to $code.
-wait_exit() {
-  local pid=$1
-  for _ in $(seq 1 100); do
-    if ! kill -0 "$pid" 2>/dev/null; then
-      wait "$pid"
-      code=$?
-      return
-    fi
-    sleep 0.1
-  done
-  kill -KILL "$pid" 2>/dev/null
-  wait "$pid" 2>/dev/null
-  code="still running"
-}
 
 echo "== revealed at the first frame, closed by SIGTERM"
 "$layout/korvane" >"$work/plain.out" 2>&1 &
 pid=$!
-if info=$(wait_for_window korvane); then
-  [[ $(field "Absolute upper-left X" "$info") == 10 && $(field "Absolute upper-left Y" "$info") == 10 ]] \
-    || fail "window not at (10, 10): $info"
-  [[ $(field Width "$info") == 1280 && $(field Height "$info") == 720 ]] || fail "window not 1280 x 720: $info"
+if wait_until 100 viewable korvane; then
+  [[ $(window_field korvane "Absolute upper-left X") == 10 && $(window_field korvane "Absolute upper-left Y") == 10 ]] \
+    || fail "window not at (10, 10)"
+  [[ $(window_field korvane Width) == 1280 && $(window_field korvane Height) == 720 ]] || fail "window not 1280 x 720"
 else
   fail "no viewable window titled korvane"
 fi
@@ -81,10 +35,10 @@ echo "== window options through the plugin, closed from inside"
 options='{"title":"Korvane","size":{"width":800,"height":600},"center":true,"minimumSize":{"width":700,"height":500}}'
 "$layout/korvane" "--window-options=$options" --close-after-ms=3000 >"$work/options.out" 2>&1 &
 pid=$!
-if info=$(wait_for_window Korvane); then
-  [[ $(field Width "$info") == 800 && $(field Height "$info") == 600 ]] || fail "options' size not applied: $info"
-  x=$(field "Absolute upper-left X" "$info")
-  y=$(field "Absolute upper-left Y" "$info")
+if wait_until 100 viewable Korvane; then
+  [[ $(window_field Korvane Width) == 800 && $(window_field Korvane Height) == 600 ]] || fail "options' size not applied"
+  x=$(window_field Korvane "Absolute upper-left X")
+  y=$(window_field Korvane "Absolute upper-left Y")
   [[ $x == 240 && $y == 212 ]] || fail "window not centred: ($x, $y)"
   sleep 0.5
   import -window root "$work/options.png"
@@ -105,10 +59,6 @@ pid=$!
 wait_exit "$pid"
 [[ $code == 1 ]] || fail "exit code without the application library: $code"
 grep -qx "Failed to create view controller." "$work/failed.err" || fail "diagnostic missing: $(cat "$work/failed.err")"
-xwininfo -name korvane >/dev/null 2>&1 && fail "a window was left on screen"
+viewable korvane && fail "a window was left on screen"
 
-if ((failures)); then
-  echo "$failures check(s) failed"
-  exit 1
-fi
-echo "all host checks passed"
+finish

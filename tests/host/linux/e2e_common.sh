@@ -1,0 +1,63 @@
+# What the end-to-end scripts share; sourced by them, not run on its own.
+
+# Every check runs on a virtual display of its own: the script starts again
+# under one unless it already is.
+if [[ -z "${KORVANE_E2E_DISPLAY:-}" ]]; then
+  exec env KORVANE_E2E_DISPLAY=1 xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+# Waits up to $1 tenths of a second for the command after it to succeed.
+wait_until() {
+  local tenths=$1
+  shift
+  for _ in $(seq 1 "$tenths"); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+viewable() {
+  xwininfo -name "$1" 2>/dev/null | grep -q "Map State: IsViewable"
+}
+
+# A value of the xwininfo report of the window titled $1, e.g. Width.
+window_field() {
+  xwininfo -name "$1" 2>/dev/null | sed -n "s/^ *$2: *//p" | head -n1
+}
+
+window_id() {
+  xwininfo -name "$1" 2>/dev/null | sed -n 's/^xwininfo: Window id: \(0x[0-9a-f]*\).*/\1/p'
+}
+
+# Waits up to ten seconds for process $1 to end; its exit code goes to $code.
+wait_exit() {
+  local pid=$1
+  if wait_until 100 bash -c "! kill -0 $pid 2>/dev/null"; then
+    wait "$pid"
+    code=$?
+  else
+    kill -KILL "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+    code="still running"
+  fi
+}
+
+# Ends the script with the outcome of its checks.
+finish() {
+  if ((failures)); then
+    echo "$failures check(s) failed"
+    exit 1
+  fi
+  echo "all checks passed"
+  exit 0
+}
