@@ -34,7 +34,8 @@ namespace QuorvelEngineApp {
 QUORVEL_ENGINE_APP_API void ensureInitialized();
 
 // Puts the application's root view into the engine's view, filling it. The
-// engine takes ownership; a previous root is deleted.
+// engine takes ownership; a previous root is deleted. Without a running
+// engine the root is deleted and std::logic_error thrown.
 QUORVEL_ENGINE_APP_API void setRootWidget(QWidget* root);
 
 // Calls a method of a plugin registered with the engine. Arguments and the

@@ -21,12 +21,9 @@ void setRootWidget(QWidget* root)
 {
     ViewController* controller = ViewController::running();
     if (controller == nullptr) {
-        // Without an engine the root stands alone as its own window.
-        if (root != nullptr) {
-            root->setAttribute(Qt::WA_DeleteOnClose);
-            root->show();
-        }
-        return;
+        // Ownership passes in any case, so a caller never has to clean up.
+        delete root;
+        throw std::logic_error("No engine runs this application");
     }
     controller->view()->setRootWidget(root);
 }

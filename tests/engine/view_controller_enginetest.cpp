@@ -223,7 +223,7 @@ private slots:
         QCOMPARE(recorder.calls, (std::vector<std::string>{"now", "later", "fail"}));
     }
 
-    void anAnswerAfterTheEngineIsGoneReachesNoFreedMemory()
+    void withoutAnEngineCallsFailAndAnswersReachNoFreedMemory()
     {
         ViewController controller = Project(L"data/app.so").start();
         Recorder recorder;
@@ -236,6 +236,9 @@ private slots:
         QCOMPARE(later.result(), QByteArray("1"));
         QCOMPARE(failureOf(QuorvelEngineApp::invokeMethod("echo", "now")),
             QString("No engine runs this application"));
+        QPointer<QWidget> orphan = new QWidget;
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, QuorvelEngineApp::setRootWidget(orphan));
+        QVERIFY(orphan.isNull());
     }
 
     void offersTopLevelMessagesToDelegatesInOrderUntilOneHandlesIt()
