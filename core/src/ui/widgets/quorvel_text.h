@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QLabel>
+
+// Text styles and colour roles are given to labels by name; the root view's
+// style sheet, generated from the theme in force, turns the names into fonts
+// and colours, so a change of theme restyles every label at once.
+//   textStyle  a role of the type scale: "bodySmall", "titleMedium", ...
+//   colorRole  a colour role: "outline", "error", "primary", ...
+//   weight     "bold" or "extraBold" over the style's own weight
+void setQuorvelTextStyle(
+    QWidget* widget, const char* textStyle, const char* colorRole = nullptr, const char* weight = nullptr);
+
+// A label on one line or wrapped, styled as above.
+QLabel* quorvelLabel(const QString& text, const char* textStyle, const char* colorRole = nullptr,
+    const char* weight = nullptr, QWidget* parent = nullptr);

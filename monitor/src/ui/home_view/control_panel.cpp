@@ -1,0 +1,167 @@
+#include "ui/home_view/control_panel.h"
+
+#include "di/app_strings_provider.h"
+#include "di/korvane_providers.h"
+#include "ui/home_view/info_box_area.h"
+#include "ui/widgets/quorvel_section_header.h"
+#include "ui/widgets/quorvel_text.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int padding = 20;
+
+QWidget* block(QWidget* parent)
+{
+    auto* widget = new QWidget(parent);
+    auto* layout = new QVBoxLayout(widget);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    return widget;
+}
+
+QLabel* wrapped(QLabel* label, const char* objectName)
+{
+    label->setWordWrap(true);
+    label->setObjectName(QString::fromLatin1(objectName));
+    return label;
+}
+
+} // namespace
+
+ControlPanel::ControlPanel(ProviderContainer& container, QWidget* parent)
+    : QWidget(parent)
+    , container_(container)
+{
+    setFixedWidth(panelWidth);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(padding, padding, padding, padding);
+    layout->setSpacing(0);
+
+    header_ = new QuorvelSectionHeader({}, this);
+    layout->addWidget(header_);
+    layout->addSpacing(12);
+
+    error_ = wrapped(quorvelLabel({}, "bodySmall", "error"), "statusError");
+    noAdapter_ = wrapped(quorvelLabel({}, "bodyMedium", "outline"), "statusNoAdapter");
+    notConnected_ = wrapped(quorvelLabel({}, "bodyMedium", "outline"), "statusNotConnected");
+
+    connection_ = block(this);
+    connection_->setObjectName(QStringLiteral("statusConnected"));
+    auto* lines = static_cast<QVBoxLayout*>(connection_->layout());
+    networkLabel_ = quorvelLabel({}, "bodySmall", "outline");
+    ssid_ = wrapped(quorvelLabel({}, "titleMedium", "onSurface", "bold"), "ssid");
+    bssid_ = quorvelLabel({}, "bodySmall", "outline");
+    bssid_->setObjectName(QStringLiteral("bssidLine"));
+    bssid_->setProperty("mono", true);
+    bssid_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    signalLabel_ = quorvelLabel({}, "bodySmall", "outline");
+    percent_ = quorvelLabel({}, "displaySmall", "primary", "extraBold");
+    percent_->setObjectName(QStringLiteral("signalPercent"));
+    badge_ = quorvelLabel({}, "labelMedium", "onSurface", "bold");
+    badge_->setObjectName(QStringLiteral("qualityBadge"));
+    badge_->setProperty("badge", true);
+    rx_ = quorvelLabel({}, "bodyMedium", "onSurface");
+    rx_->setObjectName(QStringLiteral("rxLine"));
+    tx_ = quorvelLabel({}, "bodyMedium", "onSurface");
+    tx_->setObjectName(QStringLiteral("txLine"));
+
+    lines->addWidget(networkLabel_);
+    lines->addSpacing(2);
+    lines->addWidget(ssid_);
+    lines->addSpacing(4);
+    lines->addWidget(bssid_);
+    lines->addSpacing(14);
+    lines->addWidget(signalLabel_);
+    auto* signalRow = new QHBoxLayout;
+    signalRow->setContentsMargins(0, 0, 0, 0);
+    signalRow->setSpacing(12);
+    signalRow->addWidget(percent_, 0, Qt::AlignBottom);
+    // The badge sits a little above the row's bottom edge.
+    auto* badgeLift = new QVBoxLayout;
+    badgeLift->setContentsMargins(0, 0, 0, 8);
+    badgeLift->addWidget(badge_);
+    signalRow->addLayout(badgeLift);
+    signalRow->setAlignment(badgeLift, Qt::AlignBottom);
+    signalRow->addStretch(1);
+    lines->addLayout(signalRow);
+    lines->addSpacing(10);
+    lines->addWidget(rx_);
+    lines->addSpacing(2);
+    lines->addWidget(tx_);
+
+    for (QWidget* status : {static_cast<QWidget*>(error_), static_cast<QWidget*>(noAdapter_), connection_,
+             static_cast<QWidget*>(notConnected_)}) {
+        layout->addWidget(status);
+    }
+
+    info_ = new InfoBoxArea(this);
+    layout->addWidget(info_, 1);
+
+    render();
+    stateSubscription_ = container_.listen(korvaneProvider, [this](const KorvaneState&) { render(); });
+    stringsSubscription_ = container_.listen(appStringsProvider, [this](const AppStrings*) { render(); });
+}
+
+QString ControlPanel::qualityText(const AppStrings& strings, qint64 signal)
+{
+    if (signal >= 75) {
+        return strings.qualityExcellent();
+    }
+    if (signal >= 50) {
+        return strings.qualityGood();
+    }
+    if (signal >= 25) {
+        return strings.qualityFair();
+    }
+    return strings.qualityPoor();
+}
+
+QString ControlPanel::rateText(double mbps)
+{
+    // QString::number never localises: the separator is always a point.
+    return QString::number(mbps, 'f', 1);
+}
+
+void ControlPanel::render()
+{
+    const KorvaneState& state = container_.read(korvaneProvider);
+    const AppStrings& strings = *container_.read(appStringsProvider);
+
+    header_->setTitle(strings.statusHeader());
+    info_->setText(strings.infoText());
+
+    const bool failed = state.error.has_value();
+    const bool adapterMissing = !failed && state.status.errorCode == QString::fromLatin1(noAdapterError);
+    const bool connected = !failed && !adapterMissing && state.status.connected;
+
+    error_->setVisible(failed);
+    noAdapter_->setVisible(adapterMissing);
+    connection_->setVisible(connected);
+    notConnected_->setVisible(!failed && !adapterMissing && !connected);
+
+    error_->setText(state.error.value_or(QString()));
+    noAdapter_->setText(strings.noAdapter());
+    notConnected_->setText(strings.notConnected());
+    renderConnection(state, strings);
+}
+
+void ControlPanel::renderConnection(const KorvaneState& state, const AppStrings& strings)
+{
+    const WifiStatus& status = state.status;
+    networkLabel_->setText(strings.networkLabel());
+    ssid_->setText(status.ssid.value_or(QString()));
+    bssid_->setVisible(status.bssid.has_value());
+    bssid_->setText(strings.bssidLabel() + QStringLiteral(": ") + status.bssid.value_or(QString()));
+    signalLabel_->setText(strings.signalLabel());
+    const qint64 signal = status.signal.value_or(0);
+    percent_->setText(QString::number(signal) + QLatin1Char('%'));
+    badge_->setText(qualityText(strings, signal));
+    rx_->setVisible(status.rxMbps.has_value());
+    rx_->setText(status.rxMbps ? strings.rxLine(rateText(*status.rxMbps)) : QString());
+    tx_->setVisible(status.txMbps.has_value());
+    tx_->setText(status.txMbps ? strings.txLine(rateText(*status.txMbps)) : QString());
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "state/provider_container.h"
+
+#include <QWidget>
+
+class AppStrings;
+class QLabel;
+class InfoBoxArea;
+class QuorvelSectionHeader;
+struct KorvaneState;
+
+// The status panel beside the graph: what the latest report says in words
+// and numbers, and a short explanation at its foot. Shows the current state
+// of korvaneProvider in the current language, and nothing of its own.
+class ControlPanel : public QWidget {
+public:
+    static constexpr int panelWidth = 340;
+
+    explicit ControlPanel(ProviderContainer& container, QWidget* parent = nullptr);
+
+    // The quality word for a signal percentage; each bound belongs to the
+    // upper class.
+    static QString qualityText(const AppStrings& strings, qint64 signal);
+    // A rate with exactly one decimal and a point, whatever the language.
+    static QString rateText(double mbps);
+
+private:
+    void render();
+    void renderConnection(const KorvaneState& state, const AppStrings& strings);
+
+    ProviderContainer& container_;
+    Subscription stateSubscription_;
+    Subscription stringsSubscription_;
+
+    QuorvelSectionHeader* header_;
+    QLabel* error_;
+    QLabel* noAdapter_;
+    QWidget* connection_;
+    QLabel* notConnected_;
+    QLabel* networkLabel_;
+    QLabel* ssid_;
+    QLabel* bssid_;
+    QLabel* signalLabel_;
+    QLabel* percent_;
+    QLabel* badge_;
+    QLabel* rx_;
+    QLabel* tx_;
+    InfoBoxArea* info_;
+};

@@ -1,0 +1,95 @@
+#include "ui/home_view/graph_area.h"
+
+#include "di/app_strings_provider.h"
+#include "di/korvane_providers.h"
+#include "ui/home_view/signal_canvas.h"
+#include "ui/widgets/quorvel_text.h"
+#include "ui/widgets/quorvel_theme_scope.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+GraphArea::GraphArea(ProviderContainer& container, QWidget* parent)
+    : QFrame(parent)
+    , container_(container)
+{
+    setObjectName(QStringLiteral("graphArea"));
+    setProperty("card", QStringLiteral("graph"));
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(16, 14, 16, 16);
+    layout->setSpacing(12);
+
+    header_ = quorvelLabel({}, "titleSmall", "outline");
+    header_->setObjectName(QStringLiteral("graphHeader"));
+    layout->addWidget(header_);
+
+    body_ = new QStackedWidget(this);
+    waiting_ = quorvelLabel({}, "bodyMedium", "outline");
+    waiting_->setObjectName(QStringLiteral("graphWaiting"));
+    waiting_->setAlignment(Qt::AlignCenter);
+    waiting_->setWordWrap(true);
+    canvas_ = new SignalCanvas;
+    canvas_->setObjectName(QStringLiteral("signalCanvas"));
+    body_->addWidget(waiting_);
+    body_->addWidget(canvas_);
+    layout->addWidget(body_, 1);
+
+    render();
+    stateSubscription_ = container_.listen(korvaneProvider, [this](const KorvaneState&) { render(); });
+    stringsSubscription_ = container_.listen(appStringsProvider, [this](const AppStrings*) { render(); });
+
+    // Runs once the current build pass is over; a panel deleted before then
+    // takes the queued call with it, so the monitor never starts for it.
+    QTimer::singleShot(0, this, &GraphArea::startMonitor);
+}
+
+GraphArea::~GraphArea()
+{
+    if (controller_) {
+        controller_->stop();
+    }
+}
+
+void GraphArea::startMonitor()
+{
+    controller_ = &container_.controller(korvaneProvider);
+    controller_->start();
+}
+
+void GraphArea::changeEvent(QEvent* event)
+{
+    // A new theme brings new colours for the graph.
+    if (event->type() == QEvent::PaletteChange) {
+        render();
+    }
+    QFrame::changeEvent(event);
+}
+
+void GraphArea::render()
+{
+    const KorvaneState& state = container_.read(korvaneProvider);
+    const AppStrings& strings = *container_.read(appStringsProvider);
+
+    header_->setText(strings.graphHeader());
+    waiting_->setText(strings.waiting());
+
+    if (state.samples.size() < 2) {
+        body_->setCurrentWidget(waiting_);
+        return;
+    }
+    auto values = std::make_shared<std::vector<double>>();
+    values->reserve(state.samples.size());
+    for (const SignalSample& sample : state.samples) {
+        values->push_back(static_cast<double>(sample.signal));
+    }
+    const ColorScheme& colors = QuorvelThemeScope::colorsOf(this);
+    QColor fill = colors.primary;
+    fill.setAlphaF(0.15f);
+    canvas_->setPainter(SignalPainter(std::move(values), colors.primary, colors.outlineVariant, fill));
+    body_->setCurrentWidget(canvas_);
+}

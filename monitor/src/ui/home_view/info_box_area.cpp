@@ -1,0 +1,74 @@
+#include "ui/home_view/info_box_area.h"
+
+#include "ui/widgets/quorvel_text.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+constexpr int padding = 12;
+} // namespace
+
+InfoBoxArea::InfoBoxArea(QWidget* parent)
+    : QWidget(parent)
+    , box_(new QScrollArea(this))
+{
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    box_->setObjectName(QStringLiteral("infoBox"));
+    box_->setProperty("card", QStringLiteral("info"));
+    box_->setWidgetResizable(true);
+    box_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box_->setFrameShape(QFrame::NoFrame);
+
+    text_ = quorvelLabel({}, "bodySmall", "outline");
+    text_->setObjectName(QStringLiteral("infoText"));
+    text_->setWordWrap(true);
+    text_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    text_->setContentsMargins(padding, padding, padding, padding);
+    box_->setWidget(text_);
+    box_->viewport()->setAutoFillBackground(false);
+    text_->setAutoFillBackground(false);
+    text_->installEventFilter(this);
+}
+
+void InfoBoxArea::setText(const QString& text)
+{
+    if (text_->text() != text) {
+        text_->setText(text);
+        placeBox();
+    }
+}
+
+bool InfoBoxArea::eventFilter(QObject* watched, QEvent* event)
+{
+    // A new font or style changes the height the text needs.
+    if (watched == text_
+        && (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange
+            || event->type() == QEvent::Polish)) {
+        placeBox();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void InfoBoxArea::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    placeBox();
+}
+
+void InfoBoxArea::placeBox()
+{
+    const int half = height() / 2;
+    const QMargins frame = box_->contentsMargins();
+    const int innerWidth = std::max(0, width() - frame.left() - frame.right());
+    const int needed = text_->heightForWidth(innerWidth) + frame.top() + frame.bottom();
+    box_->setGeometry(0, height() - half, width(), std::min(needed, half));
+    // The end of the text is what the box shows first.
+    QScrollBar* bar = box_->verticalScrollBar();
+    QTimer::singleShot(0, bar, [bar] { bar->setValue(bar->maximum()); });
+}

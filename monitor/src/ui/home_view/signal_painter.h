@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QColor>
+#include <QPointF>
+#include <QSizeF>
+
+#include <memory>
+#include <vector>
+
+class QPainter;
+
+// Draws the signal graph: three grid lines, the filled line through the
+// values and a dot on the newest one. Knows nothing of samples or time; the
+// values are percentages, oldest first, spaced evenly across the width.
+class SignalPainter {
+public:
+    using Values = std::shared_ptr<const std::vector<double>>;
+
+    SignalPainter(Values values, QColor lineColor, QColor gridColor, QColor fillColor);
+
+    void paint(QPainter& canvas, QSizeF size) const;
+
+    // Where value i lies on a canvas of the given size; values beyond 0..100
+    // lie on the nearer edge.
+    QPointF pointAt(std::size_t i, QSizeF size) const;
+
+    // A new list object means new data; the colours alone never force a
+    // repaint.
+    bool shouldRepaint(const SignalPainter& previous) const { return values_ != previous.values_; }
+
+    const Values& values() const { return values_; }
+    QColor lineColor() const { return lineColor_; }
+    QColor gridColor() const { return gridColor_; }
+    QColor fillColor() const { return fillColor_; }
+
+private:
+    Values values_;
+    QColor lineColor_;
+    QColor gridColor_;
+    QColor fillColor_;
+};
