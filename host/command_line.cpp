@@ -23,15 +23,15 @@ std::string ToUtf8(const wchar_t* text)
 {
     if (text == nullptr)
         return {};
-    const int measured = WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, text, -1, nullptr, 0, nullptr, nullptr);
+    const int measured
+        = WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, text, -1, nullptr, 0, nullptr, nullptr);
     // A failed measurement gives 0, so the length is -1 then.
     const int length = measured - 1;
     if (length <= 0)
         return {};
     std::string utf8(static_cast<size_t>(length), '\0');
     const int converted = WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, text,
-                                              static_cast<int>(std::wcslen(text)), utf8.data(), length, nullptr,
-                                              nullptr);
+        static_cast<int>(std::wcslen(text)), utf8.data(), length, nullptr, nullptr);
     if (converted == 0)
         return {};
     return utf8;

@@ -22,7 +22,7 @@ int APIENTRY wWinMain(HINSTANCE, HINSTANCE, wchar_t*, int)
     project.entryArguments = ReadCommandLineArguments();
 
     auto window = std::make_unique<ViewHostWindow>(project);
-    if (!window->Open(L"korvane", { 10, 10 }, { 1280, 720 }))
+    if (!window->Open(L"korvane", {10, 10}, {1280, 720}))
         return EXIT_FAILURE;
     window->SetExitOnDestroy(true);
 

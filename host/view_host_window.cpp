@@ -16,7 +16,7 @@ QuorvelEngineRef createEngine(const EngineProject& project)
     for (const std::string& argument : project.entryArguments)
         arguments.push_back(argument.c_str());
 
-    const QuorvelEngineProjectDesc desc {
+    const QuorvelEngineProjectDesc desc{
         project.assetsPath.c_str(),
         project.icuDataPath.c_str(),
         project.appLibraryPath.c_str(),
@@ -81,8 +81,8 @@ LRESULT ViewHostWindow::HandleMessage(HWND window, UINT message, WPARAM wparam, 
 {
     if (viewController) {
         intptr_t result = 0;
-        if (QuorvelViewControllerHandleTopLevelMessage(viewController.get(), window, message, wparam, lparam,
-                                                       &result))
+        if (QuorvelViewControllerHandleTopLevelMessage(
+                viewController.get(), window, message, wparam, lparam, &result))
             return result;
     }
     if (message == WM_FONTCHANGE && viewController)

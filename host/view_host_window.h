@@ -22,7 +22,10 @@ protected:
 
 private:
     struct ViewControllerDestroyer {
-        void operator()(QuorvelViewControllerRef controller) const { QuorvelViewControllerDestroy(controller); }
+        void operator()(QuorvelViewControllerRef controller) const
+        {
+            QuorvelViewControllerDestroy(controller);
+        }
     };
     using ViewController = std::unique_ptr<QuorvelViewController_, ViewControllerDestroyer>;
 

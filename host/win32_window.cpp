@@ -1,8 +1,8 @@
 #include "win32_window.h"
 
-#include "resource_ids.h"
 #include "platform/win32/system_library.h"
 #include "quorvel_engine.h"
+#include "resource_ids.h"
 
 #include <dwmapi.h>
 
@@ -25,7 +25,7 @@ public:
     {
         if (registered)
             return;
-        WNDCLASSW windowClass {};
+        WNDCLASSW windowClass{};
         windowClass.style = CS_HREDRAW | CS_VREDRAW;
         windowClass.lpfnWndProc = Win32Window::WindowProcedure;
         windowClass.hInstance = GetModuleHandleW(nullptr);
@@ -85,14 +85,14 @@ bool Win32Window::Open(const std::wstring& title, Point origin, Size size)
     Teardown();
     HostWindowClass::instance().registerOnce();
 
-    const POINT originPoint { origin.x, origin.y };
+    const POINT originPoint{origin.x, origin.y};
     const HMONITOR monitor = MonitorFromPoint(originPoint, MONITOR_DEFAULTTONEAREST);
     const unsigned int dpi = QuorvelEngineGetDpiForMonitor(monitor);
     const double scale = dpi / 96.0;
 
-    const HWND window = CreateWindowExW(0, className, title.c_str(), WS_OVERLAPPEDWINDOW, scaled(origin.x, scale),
-                                        scaled(origin.y, scale), scaled(size.width, scale),
-                                        scaled(size.height, scale), nullptr, nullptr, GetModuleHandleW(nullptr), this);
+    const HWND window = CreateWindowExW(0, className, title.c_str(), WS_OVERLAPPEDWINDOW,
+        scaled(origin.x, scale), scaled(origin.y, scale), scaled(size.width, scale),
+        scaled(size.height, scale), nullptr, nullptr, GetModuleHandleW(nullptr), this);
     if (window == nullptr)
         return false;
 
@@ -121,13 +121,14 @@ void Win32Window::AttachContent(HWND content)
     childContent = content;
     SetParent(content, windowHandle);
     const RECT bounds = ClientBounds();
-    MoveWindow(content, bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top, TRUE);
+    MoveWindow(
+        content, bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top, TRUE);
     SetFocus(content);
 }
 
 RECT Win32Window::ClientBounds() const
 {
-    RECT bounds {};
+    RECT bounds{};
     GetClientRect(windowHandle, &bounds);
     return bounds;
 }
@@ -141,8 +142,9 @@ std::optional<BOOL> Win32Window::TitleBarDarkMode()
 {
     DWORD value = 0;
     DWORD size = sizeof(value);
-    const LSTATUS status = RegGetValueW(HKEY_CURRENT_USER, L"Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize",
-                                        L"AppsUseLightTheme", RRF_RT_REG_DWORD, nullptr, &value, &size);
+    const LSTATUS status = RegGetValueW(HKEY_CURRENT_USER,
+        L"Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize", L"AppsUseLightTheme",
+        RRF_RT_REG_DWORD, nullptr, &value, &size);
     if (status != ERROR_SUCCESS)
         return std::nullopt;
     return value == 0 ? TRUE : FALSE;
@@ -184,7 +186,7 @@ LRESULT Win32Window::HandleMessage(HWND window, UINT message, WPARAM wparam, LPA
         const RECT bounds = ClientBounds();
         if (childContent != nullptr)
             MoveWindow(childContent, bounds.left, bounds.top, bounds.right - bounds.left,
-                       bounds.bottom - bounds.top, TRUE);
+                bounds.bottom - bounds.top, TRUE);
         return 0;
     }
     case WM_ACTIVATE:
@@ -194,7 +196,7 @@ LRESULT Win32Window::HandleMessage(HWND window, UINT message, WPARAM wparam, LPA
     case WM_DPICHANGED: {
         const auto* suggested = reinterpret_cast<const RECT*>(lparam);
         SetWindowPos(window, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
-                     suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+            suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
         return 0;
     }
     case WM_DWMCOLORIZATIONCOLORCHANGED:
@@ -212,4 +214,6 @@ bool Win32Window::AfterCreate()
     return true;
 }
 
-void Win32Window::BeforeDestroy() { }
+void Win32Window::BeforeDestroy()
+{
+}

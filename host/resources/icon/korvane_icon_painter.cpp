@@ -30,26 +30,26 @@ struct Point {
 // The artwork in unit coordinates (0..1, y downwards).
 constexpr double squareMargin = 0.04;
 constexpr double cornerRadius = 0.2;
-constexpr Point symbolCentre { 0.44, 0.70 };
+constexpr Point symbolCentre{0.44, 0.70};
 constexpr double dotRadius = 0.06;
-constexpr std::array<double, 3> arcRadii { 0.17, 0.29, 0.41 };
+constexpr std::array<double, 3> arcRadii{0.17, 0.29, 0.41};
 constexpr double arcHalfWidth = 0.04;
 constexpr double arcHalfAngle = 0.785398163397448; // 45 degrees either side of straight up
 constexpr double barWidth = 0.05;
 constexpr double barGap = 0.03;
 constexpr double barsLeft = 0.71;
 constexpr double barsBottom = 0.84;
-constexpr std::array<double, 3> barHeights { 0.07, 0.12, 0.17 };
+constexpr std::array<double, 3> barHeights{0.07, 0.12, 0.17};
 
-constexpr Colour gradientStart { 0.16, 0.43, 0.98, 1.0 }; // blue, top left
-constexpr Colour gradientEnd { 0.55, 0.25, 0.93, 1.0 }; // violet, bottom right
+constexpr Colour gradientStart{0.16, 0.43, 0.98, 1.0}; // blue, top left
+constexpr Colour gradientEnd{0.55, 0.25, 0.93, 1.0}; // violet, bottom right
 
 bool insideRoundedSquare(Point p)
 {
     const double low = squareMargin + cornerRadius;
     const double high = 1.0 - squareMargin - cornerRadius;
-    const double dx = std::max({ low - p.x, 0.0, p.x - high });
-    const double dy = std::max({ low - p.y, 0.0, p.y - high });
+    const double dx = std::max({low - p.x, 0.0, p.x - high});
+    const double dy = std::max({low - p.y, 0.0, p.y - high});
     if (p.x < squareMargin || p.x > 1.0 - squareMargin || p.y < squareMargin || p.y > 1.0 - squareMargin)
         return false;
     return dx * dx + dy * dy <= cornerRadius * cornerRadius;
@@ -64,9 +64,9 @@ bool insideArc(Point p, double radius)
     if (std::abs(angle) <= arcHalfAngle)
         return std::abs(distance - radius) <= arcHalfWidth;
     // Round caps at both ends.
-    for (const double side : { -1.0, 1.0 }) {
-        const Point end { symbolCentre.x + radius * std::sin(side * arcHalfAngle),
-                          symbolCentre.y - radius * std::cos(side * arcHalfAngle) };
+    for (const double side : {-1.0, 1.0}) {
+        const Point end{symbolCentre.x + radius * std::sin(side * arcHalfAngle),
+            symbolCentre.y - radius * std::cos(side * arcHalfAngle)};
         if (std::hypot(p.x - end.x, p.y - end.y) <= arcHalfWidth)
             return true;
     }
@@ -94,13 +94,13 @@ bool insideSymbol(Point p)
 Colour sampleAt(Point p)
 {
     if (!insideRoundedSquare(p))
-        return { 0, 0, 0, 0 };
+        return {0, 0, 0, 0};
     if (insideSymbol(p))
-        return { 1, 1, 1, 1 };
+        return {1, 1, 1, 1};
     const double t = std::clamp((p.x + p.y) / 2.0, 0.0, 1.0);
-    return { gradientStart.r + (gradientEnd.r - gradientStart.r) * t,
-             gradientStart.g + (gradientEnd.g - gradientStart.g) * t,
-             gradientStart.b + (gradientEnd.b - gradientStart.b) * t, 1.0 };
+    return {gradientStart.r + (gradientEnd.r - gradientStart.r) * t,
+        gradientStart.g + (gradientEnd.g - gradientStart.g) * t,
+        gradientStart.b + (gradientEnd.b - gradientStart.b) * t, 1.0};
 }
 
 // Straight (not premultiplied) RGBA, rows top to bottom.
@@ -110,12 +110,12 @@ Bytes paint(int size)
     Bytes rgba(static_cast<size_t>(size) * size * 4);
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
-            Colour sum { 0, 0, 0, 0 };
+            Colour sum{0, 0, 0, 0};
             for (int sy = 0; sy < grid; ++sy) {
                 for (int sx = 0; sx < grid; ++sx) {
-                    const Point p { (x + (sx + 0.5) / grid) / size, (y + (sy + 0.5) / grid) / size };
+                    const Point p{(x + (sx + 0.5) / grid) / size, (y + (sy + 0.5) / grid) / size};
                     const Colour c = sampleAt(p);
-                    sum = { sum.r + c.r * c.a, sum.g + c.g * c.a, sum.b + c.b * c.a, sum.a + c.a };
+                    sum = {sum.r + c.r * c.a, sum.g + c.g * c.a, sum.b + c.b * c.a, sum.a + c.a};
                 }
             }
             const double samples = grid * grid;
@@ -170,7 +170,7 @@ Bytes deviceIndependentBitmap(const Bytes& rgba, int size)
     for (int y = size - 1; y >= 0; --y) {
         for (int x = 0; x < size; ++x) {
             const uint8_t* p = &rgba[(static_cast<size_t>(y) * size + x) * 4];
-            out.insert(out.end(), { p[2], p[1], p[0], p[3] });
+            out.insert(out.end(), {p[2], p[1], p[0], p[3]});
         }
     }
     for (int y = size - 1; y >= 0; --y) {
@@ -209,7 +209,7 @@ uint32_t adler32(const Bytes& data)
 // no compression library, and the two PNG images stay small enough.
 Bytes zlibStored(const Bytes& data)
 {
-    Bytes out { 0x78, 0x01 };
+    Bytes out{0x78, 0x01};
     size_t offset = 0;
     do {
         const size_t length = std::min<size_t>(65535, data.size() - offset);
@@ -217,7 +217,8 @@ Bytes zlibStored(const Bytes& data)
         out.push_back(last ? 1 : 0);
         put16(out, static_cast<uint32_t>(length));
         put16(out, static_cast<uint32_t>(~length & 0xFFFF));
-        out.insert(out.end(), data.begin() + static_cast<long>(offset), data.begin() + static_cast<long>(offset + length));
+        out.insert(out.end(), data.begin() + static_cast<long>(offset),
+            data.begin() + static_cast<long>(offset + length));
         offset += length;
     } while (offset < data.size());
     put32BigEndian(out, adler32(data));
@@ -235,18 +236,18 @@ void pngChunk(Bytes& out, const char* type, const Bytes& body)
 
 Bytes png(const Bytes& rgba, int size)
 {
-    Bytes out { 0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n' };
+    Bytes out{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     Bytes header;
     put32BigEndian(header, static_cast<uint32_t>(size));
     put32BigEndian(header, static_cast<uint32_t>(size));
-    header.insert(header.end(), { 8, 6, 0, 0, 0 }); // 8 bits per channel, RGBA
+    header.insert(header.end(), {8, 6, 0, 0, 0}); // 8 bits per channel, RGBA
     pngChunk(out, "IHDR", header);
     Bytes scanlines;
     const size_t stride = static_cast<size_t>(size) * 4;
     for (int y = 0; y < size; ++y) {
         scanlines.push_back(0); // no filter
         scanlines.insert(scanlines.end(), rgba.begin() + static_cast<long>(y * stride),
-                         rgba.begin() + static_cast<long>((y + 1) * stride));
+            rgba.begin() + static_cast<long>((y + 1) * stride));
     }
     pngChunk(out, "IDAT", zlibStored(scanlines));
     pngChunk(out, "IEND", {});
@@ -265,8 +266,8 @@ int main(int argc, char** argv)
         int size;
         bool asPng;
     };
-    constexpr std::array<Image, 7> images { { { 16, false }, { 24, false }, { 32, false }, { 48, false },
-                                              { 64, false }, { 128, true }, { 256, true } } };
+    constexpr std::array<Image, 7> images{
+        {{16, false}, {24, false}, {32, false}, {48, false}, {64, false}, {128, true}, {256, true}}};
 
     std::vector<Bytes> encoded;
     for (const Image& image : images) {
@@ -281,7 +282,7 @@ int main(int argc, char** argv)
     uint32_t offset = static_cast<uint32_t>(6 + 16 * images.size());
     for (size_t i = 0; i < images.size(); ++i) {
         const uint8_t dimension = images[i].size >= 256 ? 0 : static_cast<uint8_t>(images[i].size);
-        file.insert(file.end(), { dimension, dimension, 0, 0 });
+        file.insert(file.end(), {dimension, dimension, 0, 0});
         put16(file, 1);
         put16(file, 32);
         put32(file, static_cast<uint32_t>(encoded[i].size()));

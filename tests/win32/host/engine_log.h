@@ -41,7 +41,7 @@ public:
     std::vector<std::string> lines() const
     {
         std::vector<std::string> result;
-        std::ifstream in { std::filesystem::path(path_) };
+        std::ifstream in{std::filesystem::path(path_)};
         for (std::string line; std::getline(in, line);)
             result.push_back(line);
         return result;
@@ -72,8 +72,7 @@ private:
 };
 
 // Serves this thread's messages until the condition holds or the time is up.
-template <typename Condition>
-bool pumpUntil(Condition condition, DWORD timeoutMs)
+template <typename Condition> bool pumpUntil(Condition condition, DWORD timeoutMs)
 {
     const ULONGLONG end = GetTickCount64() + timeoutMs;
     while (!condition()) {

@@ -32,13 +32,13 @@ struct FoundWindow {
 
 HWND hostWindowOf(DWORD processId)
 {
-    FoundWindow found { processId, nullptr };
+    FoundWindow found{processId, nullptr};
     EnumWindows(
         [](HWND window, LPARAM data) -> BOOL {
             auto* search = reinterpret_cast<FoundWindow*>(data);
             DWORD owner = 0;
             GetWindowThreadProcessId(window, &owner);
-            wchar_t name[64] {};
+            wchar_t name[64]{};
             GetClassNameW(window, name, 64);
             if (owner == search->processId && std::wstring(name) == hostClassName) {
                 search->window = window;
@@ -50,8 +50,7 @@ HWND hostWindowOf(DWORD processId)
     return found.window;
 }
 
-template <typename Condition>
-bool waitFor(Condition condition, DWORD timeoutMs)
+template <typename Condition> bool waitFor(Condition condition, DWORD timeoutMs)
 {
     const ULONGLONG end = GetTickCount64() + timeoutMs;
     while (!condition()) {
@@ -64,24 +63,23 @@ bool waitFor(Condition condition, DWORD timeoutMs)
 
 // Starts the host with the given command-line tail and standard error in a
 // file; interact runs while it is alive and gets its process id.
-template <typename Interaction>
-Run runHost(const std::wstring& arguments, Interaction interact)
+template <typename Interaction> Run runHost(const std::wstring& arguments, Interaction interact)
 {
     Run run;
     const std::wstring errorPath = freshTemporaryFolder(L"korvane-host-stderr") + L"\\stderr.txt";
-    SECURITY_ATTRIBUTES inheritable { sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE };
+    SECURITY_ATTRIBUTES inheritable{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
     const HANDLE errorFile = CreateFileW(errorPath.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                         &inheritable, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    STARTUPINFOW startup {};
+        &inheritable, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
     startup.dwFlags = STARTF_USESTDHANDLES;
     startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
     startup.hStdOutput = GetStdHandle(STD_OUTPUT_HANDLE);
     startup.hStdError = errorFile;
     std::wstring commandLine = L"\"" + hostPath() + L"\"" + (arguments.empty() ? L"" : L" " + arguments);
-    PROCESS_INFORMATION process {};
+    PROCESS_INFORMATION process{};
     if (!CreateProcessW(hostPath().c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
-                        programFolder().c_str(), &startup, &process)) {
+            programFolder().c_str(), &startup, &process)) {
         CloseHandle(errorFile);
         check::fail(__FILE__, __LINE__, "korvane.exe did not start");
         return run;
@@ -98,7 +96,7 @@ Run runHost(const std::wstring& arguments, Interaction interact)
     run.exitCode = static_cast<int>(code);
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
-    std::ifstream in { std::filesystem::path(errorPath), std::ios::binary };
+    std::ifstream in{std::filesystem::path(errorPath), std::ios::binary};
     std::ostringstream text;
     text << in.rdbuf();
     run.standardError = text.str();
@@ -109,7 +107,8 @@ Run runHost(const std::wstring& arguments, Interaction interact)
 void closeOnceShown(DWORD processId)
 {
     HWND window = nullptr;
-    CHECK(waitFor([&] { return (window = hostWindowOf(processId)) != nullptr && IsWindowVisible(window); }, 10000));
+    CHECK(waitFor(
+        [&] { return (window = hostWindowOf(processId)) != nullptr && IsWindowVisible(window); }, 10000));
     if (window != nullptr)
         PostMessageW(window, WM_CLOSE, 0, 0);
 }
@@ -122,20 +121,23 @@ TEST_CASE(normalCloseEndsWithExitCodeZero)
     const Run run = runHost(L"", closeOnceShown);
     CHECK_EQ(run.exitCode, 0);
     CHECK_EQ(run.standardError, std::string());
-    CHECK(log.find("create-engine assets=data\\assets icu=data\\icudtl.dat app=data\\app.so entry=[] argc=0 argv=null")
+    CHECK(log.find("create-engine assets=data\\assets icu=data\\icudtl.dat app=data\\app.so entry=[] argc=0 "
+                   "argv=null")
               .has_value());
     CHECK_EQ(log.count("destroy-view-controller"), 1);
+    // COM is ready for the engine as a single-threaded apartment.
+    CHECK_EQ(log.count("apartment sta"), 1);
 }
 
 TEST_CASE(failedViewControllerEndsWithExitCodeOneAndTheMessage)
 {
     EngineLog log(L"process-fail");
     ScopedEnvironment fail(L"KORVANE_TEST_ENGINE_FAIL_VIEW", L"1");
-    const Run run = runHost(L"", [](DWORD) { });
+    const Run run = runHost(L"", [](DWORD) {});
     CHECK_EQ(run.exitCode, 1);
     // A newline in the stream's text mode is CR LF.
     CHECK(run.standardError == "Failed to create view controller.\r\n"
-          || run.standardError == "Failed to create view controller.\n");
+        || run.standardError == "Failed to create view controller.\n");
     CHECK(!log.find("registrar").has_value());
     CHECK(!log.find("next-frame-callback").has_value());
 }
@@ -145,11 +147,13 @@ TEST_CASE(argumentsReachTheEngineAsUtf8)
     EngineLog log(L"process-arguments");
     // "a b" quoted, an empty quoted argument, plain text, non-Latin text, and
     // an unpaired surrogate, which cannot be UTF-8 and arrives empty.
-    const std::wstring arguments = std::wstring(L"\"a b\" \"\" plain \u00fc\u65e5 x") + wchar_t(0xD800) + L"y";
+    const std::wstring arguments
+        = std::wstring(L"\"a b\" \"\" plain \u00fc\u65e5 x") + wchar_t(0xD800) + L"y";
     const Run run = runHost(arguments, closeOnceShown);
     CHECK_EQ(run.exitCode, 0);
     CHECK(log.find("create-engine ").has_value());
-    CHECK(log.find("create-engine assets=data\\assets icu=data\\icudtl.dat app=data\\app.so entry=[] argc=5 argv=set")
+    CHECK(log.find("create-engine assets=data\\assets icu=data\\icudtl.dat app=data\\app.so entry=[] argc=5 "
+                   "argv=set")
               .has_value());
     CHECK_EQ(log.count("argument 0 [612062]"), 1);
     CHECK_EQ(log.count("argument 1 []"), 1);
@@ -164,8 +168,8 @@ TEST_CASE(handledCloseKeepsTheProgramRunning)
     ScopedEnvironment handled(L"KORVANE_TEST_ENGINE_HANDLE_MESSAGE", std::to_wstring(WM_CLOSE));
     const Run run = runHost(L"", [&](DWORD processId) {
         HWND window = nullptr;
-        CHECK(waitFor([&] { return (window = hostWindowOf(processId)) != nullptr && IsWindowVisible(window); },
-                      10000));
+        CHECK(waitFor(
+            [&] { return (window = hostWindowOf(processId)) != nullptr && IsWindowVisible(window); }, 10000));
         if (window == nullptr)
             return;
         PostMessageW(window, WM_CLOSE, 0, 0);
@@ -192,13 +196,13 @@ TEST_CASE(windowOfTheProgramScalesWithTheDpiAndWaitsForTheFirstFrame)
             return;
         CHECK(waitFor([&] { return log.find("force-redraw").has_value(); }, 5000));
         CHECK(!IsWindowVisible(window));
-        RECT frame {};
+        RECT frame{};
         GetWindowRect(window, &frame);
         CHECK_EQ(frame.left, 12L);
         CHECK_EQ(frame.top, 12L);
         CHECK_EQ(frame.right - frame.left, 1600L);
         CHECK_EQ(frame.bottom - frame.top, 900L);
-        wchar_t title[32] {};
+        wchar_t title[32]{};
         GetWindowTextW(window, title, 32);
         CHECK_EQ(std::wstring(title), std::wstring(L"korvane"));
         closeOnceShown(processId);

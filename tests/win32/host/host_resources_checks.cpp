@@ -33,7 +33,7 @@ class DataModule {
 public:
     DataModule()
         : module((LoadLibraryExW((programFolder() + L"korvane.exe").c_str(), nullptr,
-                                 LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE)))
+            LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE)))
     {
     }
     ~DataModule()
@@ -63,7 +63,8 @@ std::wstring versionString(const std::vector<char>& block, const wchar_t* name)
     wchar_t* value = nullptr;
     UINT length = 0;
     const std::wstring path = std::wstring(L"\\StringFileInfo\\040904E4\\") + name;
-    if (!VerQueryValueW(block.data(), path.c_str(), reinterpret_cast<void**>(&value), &length) || value == nullptr)
+    if (!VerQueryValueW(block.data(), path.c_str(), reinterpret_cast<void**>(&value), &length)
+        || value == nullptr)
         return L"(missing)";
     return std::wstring(value, length > 0 ? length - 1 : 0);
 }
@@ -78,26 +79,27 @@ TEST_CASE(iconGroupHoldsSevenImagesSmallAsBitmapsLargeAsPng)
     CHECK(group.size() >= sizeof(IconGroupHeader));
     if (group.size() < sizeof(IconGroupHeader))
         return;
-    IconGroupHeader header {};
+    IconGroupHeader header{};
     std::memcpy(&header, group.data(), sizeof(header));
-    CHECK_EQ(header.count, WORD { 7 });
+    CHECK_EQ(header.count, WORD{7});
     CHECK(group.size() == sizeof(IconGroupHeader) + header.count * sizeof(IconGroupEntry));
-    const int sizes[] = { 16, 24, 32, 48, 64, 128, 256 };
+    const int sizes[] = {16, 24, 32, 48, 64, 128, 256};
     for (int i = 0; i < header.count && i < 7; ++i) {
-        IconGroupEntry entry {};
-        std::memcpy(&entry, group.data() + sizeof(IconGroupHeader) + i * sizeof(IconGroupEntry), sizeof(entry));
+        IconGroupEntry entry{};
+        std::memcpy(
+            &entry, group.data() + sizeof(IconGroupHeader) + i * sizeof(IconGroupEntry), sizeof(entry));
         CHECK_EQ(entry.width == 0 ? 256 : entry.width, sizes[i]);
-        CHECK_EQ(entry.bitCount, WORD { 32 });
+        CHECK_EQ(entry.bitCount, WORD{32});
         const std::string image = exe.resource(RT_ICON, MAKEINTRESOURCEW(entry.id), englishUnitedStates);
         const bool png = image.starts_with("\x89PNG");
         CHECK_EQ(png, sizes[i] >= 128);
         if (!png) {
-            BITMAPINFOHEADER bitmap {};
+            BITMAPINFOHEADER bitmap{};
             CHECK(image.size() > sizeof(bitmap));
             std::memcpy(&bitmap, image.data(), sizeof(bitmap));
-            CHECK_EQ(bitmap.biSize, DWORD { 40 });
-            CHECK_EQ(bitmap.biWidth, LONG { sizes[i] });
-            CHECK_EQ(bitmap.biBitCount, WORD { 32 });
+            CHECK_EQ(bitmap.biSize, DWORD{40});
+            CHECK_EQ(bitmap.biWidth, LONG{sizes[i]});
+            CHECK_EQ(bitmap.biBitCount, WORD{32});
         }
     }
     // The system makes a usable icon of it.
@@ -120,33 +122,37 @@ TEST_CASE(versionBlockNamesTheProduct)
     UINT length = 0;
     CHECK(VerQueryValueW(block.data(), L"\\", reinterpret_cast<void**>(&fixed), &length));
     if (fixed != nullptr) {
-        CHECK_EQ(fixed->dwFileVersionMS, DWORD { 0x00000001 });
-        CHECK_EQ(fixed->dwFileVersionLS, DWORD { 0x00000001 });
-        CHECK_EQ(fixed->dwProductVersionMS, DWORD { 0x00000001 });
-        CHECK_EQ(fixed->dwProductVersionLS, DWORD { 0x00000001 });
-        CHECK_EQ(fixed->dwFileFlagsMask, DWORD { 0x3F });
-        CHECK_EQ(fixed->dwFileFlags, DWORD { 0 });
-        CHECK_EQ(fixed->dwFileOS, DWORD { VOS__WINDOWS32 });
-        CHECK_EQ(fixed->dwFileType, DWORD { VFT_APP });
+        CHECK_EQ(fixed->dwFileVersionMS, DWORD{0x00000001});
+        CHECK_EQ(fixed->dwFileVersionLS, DWORD{0x00000001});
+        CHECK_EQ(fixed->dwProductVersionMS, DWORD{0x00000001});
+        CHECK_EQ(fixed->dwProductVersionLS, DWORD{0x00000001});
+        CHECK_EQ(fixed->dwFileFlagsMask, DWORD{0x3F});
+        CHECK_EQ(fixed->dwFileFlags, DWORD{0});
+        CHECK_EQ(fixed->dwFileOS, DWORD{VOS__WINDOWS32});
+        CHECK_EQ(fixed->dwFileType, DWORD{VFT_APP});
     }
     const struct {
         const wchar_t* name;
         const wchar_t* value;
-    } strings[] {
-        { L"CompanyName", L"Quorvel" }, { L"FileDescription", L"Korvane" }, { L"FileVersion", L"0.1.0+1" },
-        { L"InternalName", L"korvane" }, { L"OriginalFilename", L"korvane.exe" }, { L"ProductName", L"Korvane" },
-        { L"ProductVersion", L"0.1.0+1" },
+    } strings[]{
+        {L"CompanyName", L"Quorvel"},
+        {L"FileDescription", L"Korvane"},
+        {L"FileVersion", L"0.1.0+1"},
+        {L"InternalName", L"korvane"},
+        {L"OriginalFilename", L"korvane.exe"},
+        {L"ProductName", L"Korvane"},
+        {L"ProductVersion", L"0.1.0+1"},
     };
     for (const auto& entry : strings)
         CHECK_EQ(versionString(block, entry.name), std::wstring(entry.value));
     CHECK(versionString(block, L"LegalCopyright").find(L"Quorvel") != std::wstring::npos);
 
     WORD* translation = nullptr;
-    CHECK(VerQueryValueW(block.data(), L"\\VarFileInfo\\Translation", reinterpret_cast<void**>(&translation),
-                         &length));
+    CHECK(VerQueryValueW(
+        block.data(), L"\\VarFileInfo\\Translation", reinterpret_cast<void**>(&translation), &length));
     if (translation != nullptr && length >= 4) {
-        CHECK_EQ(translation[0], WORD { 0x0409 });
-        CHECK_EQ(translation[1], WORD { 0x04E4 });
+        CHECK_EQ(translation[0], WORD{0x0409});
+        CHECK_EQ(translation[1], WORD{0x04E4});
     }
 }
 

@@ -26,14 +26,14 @@ protected:
 
 RECT outerRect(HWND window)
 {
-    RECT frame {};
+    RECT frame{};
     GetWindowRect(window, &frame);
     return frame;
 }
 
 bool classRegistered()
 {
-    WNDCLASSW description {};
+    WNDCLASSW description{};
     return GetClassInfoW(GetModuleHandleW(nullptr), Win32Window::className, &description) != FALSE;
 }
 
@@ -54,17 +54,17 @@ TEST_CASE(creationRectangleScalesWithTheMonitorDpi)
         int dpi;
         RECT expected;
     };
-    const Case cases[] {
-        { 96, { 10, 10, 10 + 1280, 10 + 720 } },
-        { 120, { 12, 12, 12 + 1600, 12 + 900 } },
-        { 144, { 15, 15, 15 + 1920, 15 + 1080 } },
-        { 168, { 17, 17, 17 + 2240, 17 + 1260 } },
+    const Case cases[]{
+        {96, {10, 10, 10 + 1280, 10 + 720}},
+        {120, {12, 12, 12 + 1600, 12 + 900}},
+        {144, {15, 15, 15 + 1920, 15 + 1080}},
+        {168, {17, 17, 17 + 2240, 17 + 1260}},
     };
     for (const Case& c : cases) {
         EngineLog log(L"dpi");
         ScopedEnvironment dpi(L"KORVANE_TEST_ENGINE_DPI", std::to_wstring(c.dpi));
         RecordingWindow window;
-        CHECK(window.Open(L"korvane", { 10, 10 }, { 1280, 720 }));
+        CHECK(window.Open(L"korvane", {10, 10}, {1280, 720}));
         const RECT frame = outerRect(window.NativeWindow());
         CHECK_EQ(frame.left, c.expected.left);
         CHECK_EQ(frame.top, c.expected.top);
@@ -83,8 +83,8 @@ TEST_CASE(classIsRegisteredOnceAndUnregisteredWithTheLastWindow)
 {
     auto first = std::make_unique<RecordingWindow>();
     auto second = std::make_unique<RecordingWindow>();
-    CHECK(first->Open(L"one", { 10, 10 }, { 300, 200 }));
-    CHECK(second->Open(L"two", { 20, 20 }, { 300, 200 }));
+    CHECK(first->Open(L"one", {10, 10}, {300, 200}));
+    CHECK(second->Open(L"two", {20, 20}, {300, 200}));
     CHECK(classRegistered());
     CHECK_EQ(Win32Window::liveWindowCount, 2);
     first.reset();
@@ -96,17 +96,17 @@ TEST_CASE(classIsRegisteredOnceAndUnregisteredWithTheLastWindow)
 
     // A new window in the same process registers the class again.
     RecordingWindow third;
-    CHECK(third.Open(L"three", { 10, 10 }, { 300, 200 }));
+    CHECK(third.Open(L"three", {10, 10}, {300, 200}));
     CHECK(classRegistered());
 }
 
 TEST_CASE(secondOpenDestroysTheFirstNativeWindow)
 {
     RecordingWindow window;
-    CHECK(window.Open(L"first", { 10, 10 }, { 300, 200 }));
+    CHECK(window.Open(L"first", {10, 10}, {300, 200}));
     const HWND first = window.NativeWindow();
     const int before = window.beforeDestroyCalls;
-    CHECK(window.Open(L"second", { 10, 10 }, { 300, 200 }));
+    CHECK(window.Open(L"second", {10, 10}, {300, 200}));
     CHECK(!IsWindow(first));
     CHECK(IsWindow(window.NativeWindow()));
     CHECK(window.NativeWindow() != first);
@@ -119,7 +119,7 @@ TEST_CASE(failedAfterCreateFailsOpenAndNothingIsShown)
     {
         RecordingWindow window;
         window.afterCreateResult = false;
-        CHECK(!window.Open(L"failing", { 10, 10 }, { 300, 200 }));
+        CHECK(!window.Open(L"failing", {10, 10}, {300, 200}));
         CHECK_EQ(window.afterCreateCalls, 1);
         native = window.NativeWindow();
         CHECK(!IsWindowVisible(native));
@@ -132,7 +132,7 @@ TEST_CASE(destroyEndsTheMessageLoopOnlyWhenAsked)
     WPARAM code = 99;
     {
         RecordingWindow window;
-        CHECK(window.Open(L"quiet", { 10, 10 }, { 300, 200 }));
+        CHECK(window.Open(L"quiet", {10, 10}, {300, 200}));
         const int before = window.beforeDestroyCalls;
         DestroyWindow(window.NativeWindow());
         CHECK(window.NativeWindow() == nullptr);
@@ -141,28 +141,28 @@ TEST_CASE(destroyEndsTheMessageLoopOnlyWhenAsked)
     }
     {
         RecordingWindow window;
-        CHECK(window.Open(L"exiting", { 10, 10 }, { 300, 200 }));
+        CHECK(window.Open(L"exiting", {10, 10}, {300, 200}));
         window.SetExitOnDestroy(true);
         DestroyWindow(window.NativeWindow());
         CHECK(quitPosted(&code));
-        CHECK_EQ(code, WPARAM { 0 });
+        CHECK_EQ(code, WPARAM{0});
     }
 }
 
 TEST_CASE(contentFillsTheClientAreaAndFollowsResizes)
 {
     RecordingWindow window;
-    CHECK(window.Open(L"content", { 10, 10 }, { 400, 300 }));
+    CHECK(window.Open(L"content", {10, 10}, {400, 300}));
     // Without content, size and activation changes are harmless.
     SetWindowPos(window.NativeWindow(), nullptr, 0, 0, 420, 320, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     CHECK_EQ(window.HandleMessage(window.NativeWindow(), WM_ACTIVATE, WA_ACTIVE, 0), 0);
 
-    const HWND content = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10,
-                                         HWND_MESSAGE, nullptr, GetModuleHandleW(nullptr), nullptr);
+    const HWND content = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, HWND_MESSAGE,
+        nullptr, GetModuleHandleW(nullptr), nullptr);
     window.AttachContent(content);
     CHECK(GetParent(content) == window.NativeWindow());
     RECT client = window.ClientBounds();
-    RECT child {};
+    RECT child{};
     GetClientRect(content, &child);
     CHECK_EQ(child.right, client.right - client.left);
     CHECK_EQ(child.bottom, client.bottom - client.top);
@@ -178,11 +178,11 @@ TEST_CASE(contentFillsTheClientAreaAndFollowsResizes)
 TEST_CASE(dpiChangeTakesTheSuggestedRectangle)
 {
     RecordingWindow window;
-    CHECK(window.Open(L"dpi change", { 10, 10 }, { 400, 300 }));
-    RECT suggested { 100, 120, 100 + 900, 120 + 600 };
+    CHECK(window.Open(L"dpi change", {10, 10}, {400, 300}));
+    RECT suggested{100, 120, 100 + 900, 120 + 600};
     CHECK_EQ(SendMessageW(window.NativeWindow(), WM_DPICHANGED, MAKEWPARAM(144, 144),
-                          reinterpret_cast<LPARAM>(&suggested)),
-             0);
+                 reinterpret_cast<LPARAM>(&suggested)),
+        0);
     const RECT frame = outerRect(window.NativeWindow());
     CHECK_EQ(frame.left, 100L);
     CHECK_EQ(frame.top, 120L);
@@ -198,17 +198,19 @@ TEST_CASE(titleBarFollowsTheAppTheme)
         std::wstring value; // reg.exe arguments after the value name; empty: no value
         std::optional<BOOL> dark;
     };
-    const Case cases[] {
-        { "light apps", L"/t REG_DWORD /d 1", FALSE },
-        { "dark apps", L"/t REG_DWORD /d 0", TRUE },
-        { "any other number", L"/t REG_DWORD /d 5", FALSE },
-        { "a string is ignored", L"/t REG_SZ /d 0", std::nullopt },
-        { "missing value", L"", std::nullopt },
+    const Case cases[]{
+        {"light apps", L"/t REG_DWORD /d 1", FALSE},
+        {"dark apps", L"/t REG_DWORD /d 0", TRUE},
+        {"any other number", L"/t REG_DWORD /d 5", FALSE},
+        {"a string is ignored", L"/t REG_SZ /d 0", std::nullopt},
+        {"missing value", L"", std::nullopt},
     };
     for (const Case& c : cases) {
         runSystemProgram(L"reg.exe", L"delete " + key + L" /v AppsUseLightTheme /f");
         if (!c.value.empty())
-            CHECK_EQ(runSystemProgram(L"reg.exe", L"add " + key + L" /v AppsUseLightTheme " + c.value + L" /f"), 0);
+            CHECK_EQ(
+                runSystemProgram(L"reg.exe", L"add " + key + L" /v AppsUseLightTheme " + c.value + L" /f"),
+                0);
         if (Win32Window::TitleBarDarkMode() != c.dark)
             check::fail(__FILE__, __LINE__, c.name);
     }

@@ -42,21 +42,21 @@ TEST_CASE(installerLanguageFollowsTheRegistryRules)
 {
     const std::wstring sixtyThree(63, L'x');
     const std::wstring sixtyFour(64, L'y');
-    const std::vector<Case> cases {
-        { "nothing recorded", {}, std::nullopt },
-        { "user value wins over machine value",
-          { stringValue(userKey, L"English"), stringValue(machineKey, L"Russian") }, L"English" },
-        { "machine value when the user has none", { stringValue(machineKey, L"Russian") }, L"Russian" },
-        { "white space around the value is removed", { stringValue(userKey, L"  Deutsch\t ") }, L"Deutsch" },
-        { "empty user value ends the search", { stringValue(userKey, L""), stringValue(machineKey, L"russian") },
-          L"" },
-        { "63 characters fit", { stringValue(userKey, sixtyThree) }, sixtyThree },
-        { "64 characters fail that root", { stringValue(userKey, sixtyFour), stringValue(machineKey, L"Russian") },
-          L"Russian" },
-        { "64 characters and no machine value", { stringValue(userKey, sixtyFour) }, std::nullopt },
-        { "a number yields nothing", { dwordValue(userKey, 1) }, std::nullopt },
-        { "a number under the user's key falls through",
-          { dwordValue(userKey, 1), stringValue(machineKey, L"Russian") }, L"Russian" },
+    const std::vector<Case> cases{
+        {"nothing recorded", {}, std::nullopt},
+        {"user value wins over machine value",
+            {stringValue(userKey, L"English"), stringValue(machineKey, L"Russian")}, L"English"},
+        {"machine value when the user has none", {stringValue(machineKey, L"Russian")}, L"Russian"},
+        {"white space around the value is removed", {stringValue(userKey, L"  Deutsch\t ")}, L"Deutsch"},
+        {"empty user value ends the search", {stringValue(userKey, L""), stringValue(machineKey, L"russian")},
+            L""},
+        {"63 characters fit", {stringValue(userKey, sixtyThree)}, sixtyThree},
+        {"64 characters fail that root",
+            {stringValue(userKey, sixtyFour), stringValue(machineKey, L"Russian")}, L"Russian"},
+        {"64 characters and no machine value", {stringValue(userKey, sixtyFour)}, std::nullopt},
+        {"a number yields nothing", {dwordValue(userKey, 1)}, std::nullopt},
+        {"a number under the user's key falls through",
+            {dwordValue(userKey, 1), stringValue(machineKey, L"Russian")}, L"Russian"},
     };
     for (const Case& testCase : cases) {
         clearBothRoots();
@@ -70,9 +70,9 @@ TEST_CASE(installerLanguageFollowsTheRegistryRules)
         const auto language = readInstallerLanguageFromRegistry();
         if (language != testCase.expected) {
             check::fail(__FILE__, __LINE__,
-                        std::string(testCase.name) + ": got "
-                            + (language ? check::show(*language) : std::string("nothing")) + ", expected "
-                            + (testCase.expected ? check::show(*testCase.expected) : std::string("nothing")));
+                std::string(testCase.name) + ": got "
+                    + (language ? check::show(*language) : std::string("nothing")) + ", expected "
+                    + (testCase.expected ? check::show(*testCase.expected) : std::string("nothing")));
         }
     }
     clearBothRoots();

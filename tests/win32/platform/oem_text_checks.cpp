@@ -20,9 +20,10 @@ TEST_CASE(cyrillicReportDecodesFromTheOemCodePage)
                                "\xaf\xae\xa4\xaa\xab\xee\xe7\xa5\xad\xae\r\n"
                                "SSID                   : \x84\xae\xac\xa0\xe8\xad\xef\xef\x91\xa5\xe2\xec\r\n"
                                "\x91\xa8\xa3\xad\xa0\xab                 : 87%\r\n";
-    CHECK_EQ(decodeOemText(report), std::wstring(L"Состояние              : подключено\r\n"
-                                                 L"SSID                   : ДомашняяСеть\r\n"
-                                                 L"Сигнал                 : 87%\r\n"));
+    CHECK_EQ(decodeOemText(report),
+        std::wstring(L"Состояние              : подключено\r\n"
+                     L"SSID                   : ДомашняяСеть\r\n"
+                     L"Сигнал                 : 87%\r\n"));
 }
 
 TEST_CASE(emptyOutputDecodesToEmptyText)

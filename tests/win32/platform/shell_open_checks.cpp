@@ -9,12 +9,12 @@ TEST_CASE(resultsAboveThirtyTwoAreSuccess)
         bool ok;
         std::string message;
     };
-    const Case cases[] {
-        { 33, true, "" },
-        { 42, true, "" },
-        { 32, false, "ShellExecuteW failed for \"X\" (code 32)" },
-        { 2, false, "ShellExecuteW failed for \"X\" (code 2)" },
-        { 0, false, "ShellExecuteW failed for \"X\" (code 0)" },
+    const Case cases[]{
+        {33, true, ""},
+        {42, true, ""},
+        {32, false, "ShellExecuteW failed for \"X\" (code 32)"},
+        {2, false, "ShellExecuteW failed for \"X\" (code 2)"},
+        {0, false, "ShellExecuteW failed for \"X\" (code 0)"},
     };
     for (const Case& c : cases) {
         const ShellOpenResult result = shellOpenResultFor(L"X", c.result);
@@ -25,9 +25,11 @@ TEST_CASE(resultsAboveThirtyTwoAreSuccess)
 
 TEST_CASE(failureMessageCarriesTheAddressAsUtf8)
 {
-    const ShellOpenResult result = shellOpenResultFor(L"https://quorvel.example/ru/feedback/?q=\u00e9\u0436", 31);
+    const ShellOpenResult result
+        = shellOpenResultFor(L"https://quorvel.example/ru/feedback/?q=\u00e9\u0436", 31);
     CHECK_EQ(result.errorMessage,
-             std::string("ShellExecuteW failed for \"https://quorvel.example/ru/feedback/?q=\xC3\xA9\xD0\xB6\" (code 31)"));
+        std::string("ShellExecuteW failed for \"https://quorvel.example/ru/feedback/?q=\xC3\xA9\xD0\xB6\" "
+                    "(code 31)"));
 }
 
 TEST_CASE(openingAMissingFileFailsWithTheSystemsCode)

@@ -76,8 +76,8 @@ TEST_CASE(fileHeldOpenByAnotherProgramStillGetsTheNewContent)
     // without delete sharing: Windows refuses the rename over it.
     const fs::path target = freshSettingsFile(L"korvane-settings-held");
     writeFile(target, "old");
-    const HANDLE reader = CreateFileW(target.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE reader = CreateFileW(target.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     CHECK(reader != INVALID_HANDLE_VALUE);
     writeSettingsFile(target, "new");
     CloseHandle(reader);

@@ -6,6 +6,7 @@
 // line "N passed, M failed" and a nonzero exit code on any failure.
 
 #include <cstdio>
+#include <exception>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -30,7 +31,7 @@ struct Registry {
 
 inline bool add(const char* name, void (*run)())
 {
-    Registry::instance().cases.push_back({ name, run });
+    Registry::instance().cases.push_back({name, run});
     return true;
 }
 
@@ -41,8 +42,7 @@ inline void fail(const char* file, int line, const std::string& what)
     std::fflush(stdout);
 }
 
-template <typename T>
-std::string show(const T& value)
+template <typename T> std::string show(const T& value)
 {
     std::ostringstream out;
     if constexpr (requires { out << value; })
@@ -85,7 +85,13 @@ inline int runAll(int argc, char** argv)
         Registry::instance().failuresInCase = 0;
         std::printf("[ RUN  ] %s\n", testCase.name);
         std::fflush(stdout);
-        testCase.run();
+        try {
+            testCase.run();
+        } catch (const std::exception& error) {
+            fail(__FILE__, __LINE__, std::string("unexpected exception: ") + error.what());
+        } catch (...) {
+            fail(__FILE__, __LINE__, "unexpected exception");
+        }
         const bool ok = Registry::instance().failuresInCase == 0;
         std::printf("[ %s ] %s\n", ok ? " OK " : "FAIL", testCase.name);
         std::fflush(stdout);
@@ -98,26 +104,29 @@ inline int runAll(int argc, char** argv)
 
 } // namespace check
 
-#define TEST_CASE(name)                                                                                     \
-    static void name();                                                                                     \
-    [[maybe_unused]] static const bool name##Registered = check::add(#name, name);                         \
+#define TEST_CASE(name)                                                                                      \
+    static void name();                                                                                      \
+    [[maybe_unused]] static const bool name##Registered = check::add(#name, name);                           \
     static void name()
 
-#define CHECK(condition)                                                                                    \
-    do {                                                                                                    \
-        if (!(condition))                                                                                   \
-            check::fail(__FILE__, __LINE__, "CHECK(" #condition ")");                                      \
+#define CHECK(condition)                                                                                     \
+    do {                                                                                                     \
+        if (!(condition))                                                                                    \
+            check::fail(__FILE__, __LINE__, "CHECK(" #condition ")");                                        \
     } while (false)
 
-#define CHECK_EQ(actual, expected)                                                                          \
-    do {                                                                                                    \
-        const auto& actualValue_ = (actual);                                                                \
-        const auto& expectedValue_ = (expected);                                                            \
-        if (!(actualValue_ == expectedValue_))                                                              \
-            check::fail(__FILE__, __LINE__,                                                                 \
-                        #actual " == " #expected ": got " + check::show(actualValue_) + ", expected "      \
-                            + check::show(expectedValue_));                                                 \
+#define CHECK_EQ(actual, expected)                                                                           \
+    do {                                                                                                     \
+        const auto& actualValue_ = (actual);                                                                 \
+        const auto& expectedValue_ = (expected);                                                             \
+        if (!(actualValue_ == expectedValue_))                                                               \
+            check::fail(__FILE__, __LINE__,                                                                  \
+                #actual " == " #expected ": got " + check::show(actualValue_) + ", expected "                \
+                    + check::show(expectedValue_));                                                          \
     } while (false)
 
-#define TEST_MAIN                                                                                           \
-    int main(int argc, char** argv) { return check::runAll(argc, argv); }
+#define TEST_MAIN                                                                                            \
+    int main(int argc, char** argv)                                                                          \
+    {                                                                                                        \
+        return check::runAll(argc, argv);                                                                    \
+    }

@@ -7,17 +7,18 @@
 // Runs a program of the system folder (e.g. Wine's reg.exe) with the given
 // arguments and waits up to the timeout; its exit code, or -1 when it could
 // not be started or did not end in time.
-inline int runSystemProgram(const std::wstring& program, const std::wstring& arguments, DWORD timeoutMs = 30000)
+inline int runSystemProgram(
+    const std::wstring& program, const std::wstring& arguments, DWORD timeoutMs = 30000)
 {
     wchar_t folder[MAX_PATH];
     GetSystemDirectoryW(folder, MAX_PATH);
     const std::wstring path = std::wstring(folder) + L"\\" + program;
     std::wstring commandLine = L"\"" + path + L"\" " + arguments;
-    STARTUPINFOW startup {};
+    STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
-    PROCESS_INFORMATION process {};
+    PROCESS_INFORMATION process{};
     if (!CreateProcessW(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr,
-                        nullptr, &startup, &process))
+            nullptr, &startup, &process))
         return -1;
     DWORD code = static_cast<DWORD>(-1);
     if (WaitForSingleObject(process.hProcess, timeoutMs) == WAIT_OBJECT_0)

@@ -7,5 +7,5 @@
 extern "C" __declspec(dllexport) void QuorvelScreenInfoPluginRegister(QuorvelPluginRegistrarRef registrar)
 {
     QuorvelPluginRegistrarSetMethodHandler(
-        registrar, "screen_info", [](const char*, const char*, QuorvelMethodReplyRef, void*) { }, nullptr);
+        registrar, "screen_info", [](const char*, const char*, QuorvelMethodReplyRef, void*) {}, nullptr);
 }

@@ -12,6 +12,8 @@
 
 #include <windows.h>
 
+#include <objbase.h>
+
 #include <cstdarg>
 #include <cstdio>
 #include <map>
@@ -107,7 +109,7 @@ LRESULT CALLBACK viewProcedure(HWND window, UINT message, WPARAM wparam, LPARAM 
 void registerViewClass()
 {
     static const bool registered = [] {
-        WNDCLASSW windowClass {};
+        WNDCLASSW windowClass{};
         windowClass.lpfnWndProc = viewProcedure;
         windowClass.hInstance = GetModuleHandleW(nullptr);
         windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
@@ -125,11 +127,18 @@ extern "C" {
 QuorvelEngineRef QuorvelEngineCreate(const QuorvelEngineProjectDesc* project)
 {
     record("create-engine assets=%s icu=%s app=%s entry=[%s] argc=%d argv=%s settings=%d,%d",
-           utf8(project->assetsPath).c_str(), utf8(project->icuDataPath).c_str(),
-           utf8(project->appLibraryPath).c_str(), project->entryName, project->entryArgumentCount,
-           project->entryArguments == nullptr ? "null" : "set", project->settingA, project->settingB);
+        utf8(project->assetsPath).c_str(), utf8(project->icuDataPath).c_str(),
+        utf8(project->appLibraryPath).c_str(), project->entryName, project->entryArgumentCount,
+        project->entryArguments == nullptr ? "null" : "set", project->settingA, project->settingB);
     for (int i = 0; i < project->entryArgumentCount; ++i)
         record("argument %d [%s]", i, hex(project->entryArguments[i]).c_str());
+    APTTYPE apartment{};
+    APTTYPEQUALIFIER qualifier{};
+    const bool known = SUCCEEDED(CoGetApartmentType(&apartment, &qualifier));
+    record("apartment %s",
+        !known                                                         ? "none"
+            : apartment == APTTYPE_MAINSTA || apartment == APTTYPE_STA ? "sta"
+                                                                       : "other");
     return new QuorvelEngine_;
 }
 
@@ -144,10 +153,11 @@ QuorvelViewControllerRef QuorvelViewControllerCreate(int width, int height, Quor
     registerViewClass();
     auto* controller = new QuorvelViewController_;
     controller->engine = std::move(owned);
-    controller->view.window = CreateWindowExW(0, viewClassName, L"", WS_CHILD | WS_VISIBLE, 0, 0, width, height,
-                                              HWND_MESSAGE, nullptr, GetModuleHandleW(nullptr), nullptr);
+    controller->view.window = CreateWindowExW(0, viewClassName, L"", WS_CHILD | WS_VISIBLE, 0, 0, width,
+        height, HWND_MESSAGE, nullptr, GetModuleHandleW(nullptr), nullptr);
     controller->engine->view = &controller->view;
-    SetWindowLongPtrW(controller->view.window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(controller->engine.get()));
+    SetWindowLongPtrW(
+        controller->view.window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(controller->engine.get()));
     const UINT firstFrame = static_cast<UINT>(environmentNumber(L"KORVANE_TEST_ENGINE_FIRST_FRAME_MS", 10));
     SetTimer(controller->view.window, frameTimer, firstFrame, nullptr);
     return controller;
@@ -177,8 +187,8 @@ void QuorvelViewControllerForceRedraw(QuorvelViewControllerRef)
     record("force-redraw");
 }
 
-int QuorvelViewControllerHandleTopLevelMessage(QuorvelViewControllerRef controller, QuorvelNativeWindow window,
-                                               uint32_t message, uintptr_t wparam, intptr_t lparam, intptr_t* result)
+int QuorvelViewControllerHandleTopLevelMessage(QuorvelViewControllerRef controller,
+    QuorvelNativeWindow window, uint32_t message, uintptr_t wparam, intptr_t lparam, intptr_t* result)
 {
     for (const auto& delegate : controller->engine->delegates) {
         if (delegate.function(window, message, wparam, lparam, result, delegate.userData)) {
@@ -206,11 +216,12 @@ QuorvelPluginRegistrarRef QuorvelEngineGetPluginRegistrar(QuorvelEngineRef engin
     record("registrar %s", pluginName);
     auto& registrar = engine->registrars[pluginName];
     if (!registrar)
-        registrar.reset(new QuorvelPluginRegistrar_ { engine, pluginName });
+        registrar.reset(new QuorvelPluginRegistrar_{engine, pluginName});
     return registrar.get();
 }
 
-void QuorvelEngineSetNextFrameCallback(QuorvelEngineRef engine, QuorvelNextFrameCallback callback, void* userData)
+void QuorvelEngineSetNextFrameCallback(
+    QuorvelEngineRef engine, QuorvelNextFrameCallback callback, void* userData)
 {
     record("set-next-frame-callback");
     engine->nextFrame = callback;
@@ -225,11 +236,11 @@ void QuorvelEngineReloadSystemFonts(QuorvelEngineRef)
 unsigned int QuorvelEngineGetDpiForMonitor(QuorvelNativeMonitor monitor)
 {
     const auto dpi = static_cast<unsigned int>(environmentNumber(L"KORVANE_TEST_ENGINE_DPI", 96));
-    MONITORINFO info {};
+    MONITORINFO info{};
     info.cbSize = sizeof(info);
     GetMonitorInfoW(static_cast<HMONITOR>(monitor), &info);
     record("monitor-dpi %u monitor=%ld,%ld,%ld,%ld", dpi, info.rcMonitor.left, info.rcMonitor.top,
-           info.rcMonitor.right, info.rcMonitor.bottom);
+        info.rcMonitor.right, info.rcMonitor.bottom);
     return dpi;
 }
 
@@ -238,19 +249,21 @@ void QuorvelEngineResyncOutputStreams(void)
     record("resync-output-streams");
 }
 
-void QuorvelMethodReplySend(QuorvelMethodReplyRef, const char*, const char*) { }
+void QuorvelMethodReplySend(QuorvelMethodReplyRef, const char*, const char*)
+{
+}
 
-void QuorvelPluginRegistrarSetMethodHandler(QuorvelPluginRegistrarRef registrar, const char* channel,
-                                            QuorvelMethodHandler, void*)
+void QuorvelPluginRegistrarSetMethodHandler(
+    QuorvelPluginRegistrarRef registrar, const char* channel, QuorvelMethodHandler, void*)
 {
     record("method-handler %s %s", registrar->name.c_str(), channel);
 }
 
-void QuorvelPluginRegistrarAddTopLevelMessageDelegate(QuorvelPluginRegistrarRef registrar,
-                                                      QuorvelTopLevelMessageDelegate delegate, void* userData)
+void QuorvelPluginRegistrarAddTopLevelMessageDelegate(
+    QuorvelPluginRegistrarRef registrar, QuorvelTopLevelMessageDelegate delegate, void* userData)
 {
     record("top-level-delegate %s", registrar->name.c_str());
-    registrar->engine->delegates.push_back({ delegate, userData });
+    registrar->engine->delegates.push_back({delegate, userData});
 }
 
 QuorvelNativeWindow QuorvelPluginRegistrarGetTopLevelWindow(QuorvelPluginRegistrarRef registrar)

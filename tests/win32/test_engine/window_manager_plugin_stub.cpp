@@ -15,8 +15,8 @@ MinimumSizeConstraint& constraint()
     return instance;
 }
 
-int offerMessage(QuorvelNativeWindow window, uint32_t message, uintptr_t wparam, intptr_t lparam, intptr_t* result,
-                 void*)
+int offerMessage(
+    QuorvelNativeWindow window, uint32_t message, uintptr_t wparam, intptr_t lparam, intptr_t* result, void*)
 {
     LRESULT answer = 0;
     if (!constraint().handleMessage(static_cast<HWND>(window), message, wparam, lparam, &answer))
@@ -30,12 +30,12 @@ int offerMessage(QuorvelNativeWindow window, uint32_t message, uintptr_t wparam,
 extern "C" __declspec(dllexport) void QuorvelWindowManagerPluginRegister(QuorvelPluginRegistrarRef registrar)
 {
     QuorvelPluginRegistrarSetMethodHandler(
-        registrar, "window_manager", [](const char*, const char*, QuorvelMethodReplyRef, void*) { }, nullptr);
+        registrar, "window_manager", [](const char*, const char*, QuorvelMethodReplyRef, void*) {}, nullptr);
     if (const auto size = environmentVariable(L"KORVANE_TEST_MINIMUM_SIZE")) {
         double width = 0;
         double height = 0;
         if (swscanf(size->c_str(), L"%lfx%lf", &width, &height) == 2)
-            constraint().set({ width, height });
+            constraint().set({width, height});
     }
     QuorvelPluginRegistrarAddTopLevelMessageDelegate(registrar, offerMessage, nullptr);
 }

@@ -14,14 +14,14 @@ public:
     ConstrainedWindow()
     {
         static const ATOM windowClass = [] {
-            WNDCLASSW description {};
+            WNDCLASSW description{};
             description.lpfnWndProc = procedure;
             description.hInstance = GetModuleHandleW(nullptr);
             description.lpszClassName = L"KorvanePlacementCheck";
             return RegisterClassW(&description);
         }();
-        handle = CreateWindowExW(0, MAKEINTATOM(windowClass), L"placement", WS_OVERLAPPEDWINDOW, 40, 30, 500, 400,
-                                 nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+        handle = CreateWindowExW(0, MAKEINTATOM(windowClass), L"placement", WS_OVERLAPPEDWINDOW, 40, 30, 500,
+            400, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
         SetWindowLongPtrW(handle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&constraint));
     }
     ~ConstrainedWindow() { DestroyWindow(handle); }
@@ -33,7 +33,8 @@ private:
     static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
     {
         LRESULT result = 0;
-        const auto* constraint = reinterpret_cast<MinimumSizeConstraint*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+        const auto* constraint
+            = reinterpret_cast<MinimumSizeConstraint*>(GetWindowLongPtrW(window, GWLP_USERDATA));
         if (constraint != nullptr && constraint->handleMessage(window, message, wparam, lparam, &result))
             return result;
         return DefWindowProcW(window, message, wparam, lparam);
@@ -42,9 +43,9 @@ private:
 
 SIZE outerSize(HWND window)
 {
-    RECT frame {};
+    RECT frame{};
     GetWindowRect(window, &frame);
-    return { frame.right - frame.left, frame.bottom - frame.top };
+    return {frame.right - frame.left, frame.bottom - frame.top};
 }
 
 } // namespace
@@ -56,8 +57,8 @@ TEST_CASE(logicalPixelsScaleWithTheDpi)
         UINT dpi;
         int physical;
     };
-    const Case cases[] { { 680, 96, 680 }, { 680, 120, 850 }, { 480, 144, 720 }, { 1100, 168, 1925 },
-                         { 1, 120, 1 }, { 3, 120, 4 } };
+    const Case cases[]{
+        {680, 96, 680}, {680, 120, 850}, {480, 144, 720}, {1100, 168, 1925}, {1, 120, 1}, {3, 120, 4}};
     for (const Case& c : cases)
         CHECK_EQ(toPhysicalPixels(c.logical, c.dpi), c.physical);
 }
@@ -65,8 +66,8 @@ TEST_CASE(logicalPixelsScaleWithTheDpi)
 TEST_CASE(resizeSetsTheOuterSizeAndKeepsTheCorner)
 {
     ConstrainedWindow window;
-    CHECK(resizeWindow(window.handle, { 1100, 760 }));
-    RECT frame {};
+    CHECK(resizeWindow(window.handle, {1100, 760}));
+    RECT frame{};
     GetWindowRect(window.handle, &frame);
     CHECK_EQ(frame.left, 40L);
     CHECK_EQ(frame.top, 30L);
@@ -77,12 +78,12 @@ TEST_CASE(resizeSetsTheOuterSizeAndKeepsTheCorner)
 TEST_CASE(centreLandsInTheMiddleOfTheWorkArea)
 {
     ConstrainedWindow window;
-    CHECK(resizeWindow(window.handle, { 1100, 760 }));
+    CHECK(resizeWindow(window.handle, {1100, 760}));
     CHECK(centerWindow(window.handle));
-    MONITORINFO monitor {};
+    MONITORINFO monitor{};
     monitor.cbSize = sizeof(monitor);
     GetMonitorInfoW(MonitorFromWindow(window.handle, MONITOR_DEFAULTTONEAREST), &monitor);
-    RECT frame {};
+    RECT frame{};
     GetWindowRect(window.handle, &frame);
     CHECK(std::abs((frame.left - monitor.rcWork.left) - (monitor.rcWork.right - frame.right)) <= 1);
     CHECK(std::abs((frame.top - monitor.rcWork.top) - (monitor.rcWork.bottom - frame.bottom)) <= 1);
@@ -92,12 +93,12 @@ TEST_CASE(centreLandsInTheMiddleOfTheWorkArea)
 TEST_CASE(minimumSizeHoldsAgainstResizing)
 {
     ConstrainedWindow window;
-    window.constraint.set({ 680, 480 });
+    window.constraint.set({680, 480});
     SetWindowPos(window.handle, nullptr, 0, 0, 200, 100, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     CHECK_EQ(outerSize(window.handle).cx, 680L);
     CHECK_EQ(outerSize(window.handle).cy, 480L);
 
-    MINMAXINFO limits {};
+    MINMAXINFO limits{};
     CHECK_EQ(SendMessageW(window.handle, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits)), 0);
     CHECK_EQ(limits.ptMinTrackSize.x, 680L);
     CHECK_EQ(limits.ptMinTrackSize.y, 480L);
@@ -106,9 +107,10 @@ TEST_CASE(minimumSizeHoldsAgainstResizing)
 TEST_CASE(withoutAMinimumTheMessageIsLeftToTheWindow)
 {
     const MinimumSizeConstraint constraint;
-    MINMAXINFO limits {};
+    MINMAXINFO limits{};
     LRESULT result = 7;
-    CHECK(!constraint.handleMessage(nullptr, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits), &result));
+    CHECK(
+        !constraint.handleMessage(nullptr, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits), &result));
     CHECK_EQ(result, 7);
     CHECK_EQ(limits.ptMinTrackSize.x, 0L);
 }
@@ -117,7 +119,7 @@ TEST_CASE(titleShowAndFocus)
 {
     ConstrainedWindow window;
     CHECK(setWindowTitle(window.handle, L"Korvane"));
-    wchar_t title[32] {};
+    wchar_t title[32]{};
     GetWindowTextW(window.handle, title, 32);
     CHECK_EQ(std::wstring(title), std::wstring(L"Korvane"));
 

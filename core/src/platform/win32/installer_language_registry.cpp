@@ -19,8 +19,20 @@ constexpr DWORD dataBufferBytes = 128;
 bool isWhiteSpace(wchar_t c)
 {
     switch (c) {
-    case 0x0009: case 0x000A: case 0x000B: case 0x000C: case 0x000D: case 0x0020: case 0x0085:
-    case 0x00A0: case 0x1680: case 0x2028: case 0x2029: case 0x202F: case 0x205F: case 0x3000:
+    case 0x0009:
+    case 0x000A:
+    case 0x000B:
+    case 0x000C:
+    case 0x000D:
+    case 0x0020:
+    case 0x0085:
+    case 0x00A0:
+    case 0x1680:
+    case 0x2028:
+    case 0x2029:
+    case 0x202F:
+    case 0x205F:
+    case 0x3000:
     case 0xFEFF:
         return true;
     default:
@@ -53,8 +65,8 @@ std::optional<std::wstring> readUnder(HKEY root)
     std::vector<wchar_t> data(dataBufferBytes / sizeof(wchar_t), L'\0');
     DWORD byteCount = dataBufferBytes;
 
-    const LSTATUS status = regGetValue(root, subKey.c_str(), valueName.c_str(), RRF_RT_REG_SZ, nullptr,
-                                       data.data(), &byteCount);
+    const LSTATUS status = regGetValue(
+        root, subKey.c_str(), valueName.c_str(), RRF_RT_REG_SZ, nullptr, data.data(), &byteCount);
     if (status != ERROR_SUCCESS || byteCount < 2)
         return std::nullopt;
 
@@ -69,7 +81,7 @@ std::optional<std::wstring> readUnder(HKEY root)
 std::optional<std::wstring> readInstallerLanguageFromRegistry()
 {
     try {
-        for (const HKEY root : std::array { HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE }) {
+        for (const HKEY root : std::array{HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE}) {
             if (auto language = readUnder(root))
                 return language;
         }

@@ -35,8 +35,9 @@ std::vector<wchar_t> nulTerminated(std::wstring_view text)
 ShellOpenResult shellOpenResultFor(std::wstring_view address, std::intptr_t result)
 {
     if (result > 32)
-        return { true, {} };
-    return { false, "ShellExecuteW failed for \"" + toUtf8(address) + "\" (code " + std::to_string(result) + ")" };
+        return {true, {}};
+    return {
+        false, "ShellExecuteW failed for \"" + toUtf8(address) + "\" (code " + std::to_string(result) + ")"};
 }
 
 ShellOpenResult shellOpen(std::wstring_view address)
@@ -46,10 +47,11 @@ ShellOpenResult shellOpen(std::wstring_view address)
     const SystemLibrary shell32(L"shell32.dll");
     const auto shellExecute = shell32.function<ShellExecuteWFunction>("ShellExecuteW");
     if (shellExecute == nullptr)
-        return { false, "ShellExecuteW is not available in shell32.dll" };
+        return {false, "ShellExecuteW is not available in shell32.dll"};
 
     const std::vector<wchar_t> operation = nulTerminated(L"open");
     const std::vector<wchar_t> file = nulTerminated(address);
-    const HINSTANCE result = shellExecute(nullptr, operation.data(), file.data(), nullptr, nullptr, SW_SHOWNORMAL);
+    const HINSTANCE result
+        = shellExecute(nullptr, operation.data(), file.data(), nullptr, nullptr, SW_SHOWNORMAL);
     return shellOpenResultFor(address, reinterpret_cast<std::intptr_t>(result));
 }

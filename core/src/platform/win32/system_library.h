@@ -18,8 +18,7 @@ public:
 
     // The export as a function of the given type; null when the library did
     // not load or has no such export.
-    template <typename Function>
-    Function function(const char* name) const
+    template <typename Function> Function function(const char* name) const
     {
         if (module_ == nullptr)
             return nullptr;
