@@ -1,0 +1,98 @@
+#include "logic/models/korvane_controller.h"
+
+#include "di/korvane_providers.h"
+#include "logic/models/netsh_parser.h"
+#include "logic/models/sample_window.h"
+
+#include <QFutureWatcher>
+#include <QPromise>
+
+#include <exception>
+#include <memory>
+#include <utility>
+
+KorvaneController::KorvaneController(Clock now)
+    : now_(std::move(now))
+{
+}
+
+KorvaneState KorvaneController::build()
+{
+    ref().onDispose([this] { stop(); });
+    return KorvaneState::initial();
+}
+
+void KorvaneController::start()
+{
+    if (timer_) {
+        return;
+    }
+    poll();
+    timer_ = std::make_unique<QTimer>();
+    QObject::connect(timer_.get(), &QTimer::timeout, &pollContext_, [this] { poll(); });
+    timer_->start(pollIntervalMs);
+}
+
+void KorvaneController::stop()
+{
+    timer_.reset();
+}
+
+QFuture<void> KorvaneController::poll()
+{
+    auto concluded = std::make_shared<QPromise<void>>();
+    concluded->start();
+    QFuture<QString> report;
+    try {
+        report = ref().read(wlanSourceProvider)->interfaces();
+    } catch (const std::exception& failure) {
+        publishError(QString::fromStdString(failure.what()));
+        concluded->finish();
+        return concluded->future();
+    }
+    // The watcher belongs to the controller, so a report that arrives after
+    // the controller has gone reaches nothing; one finished on another thread
+    // is concluded on this one.
+    auto* watcher = new QFutureWatcher<QString>(&pollContext_);
+    QObject::connect(watcher, &QFutureWatcherBase::finished, watcher, [this, watcher, concluded] {
+        conclude(watcher->future());
+        concluded->finish();
+        watcher->deleteLater();
+    });
+    watcher->setFuture(report);
+    return concluded->future();
+}
+
+void KorvaneController::conclude(QFuture<QString> report)
+{
+    try {
+        // Rethrows the failure of a failed report.
+        report.waitForFinished();
+        if (report.resultCount() == 0) {
+            publishError(QStringLiteral("The report was cancelled."));
+            return;
+        }
+        publishReport(report.result());
+    } catch (const std::exception& failure) {
+        publishError(QString::fromStdString(failure.what()));
+    } catch (...) {
+        publishError(QStringLiteral("The report failed for an unknown reason."));
+    }
+}
+
+void KorvaneController::publishReport(const QString& report)
+{
+    WifiStatus status = parseNetshInterfaces(report);
+    const qint64 nowMs = now_();
+    std::vector<SignalSample> samples = state().samples;
+    if (status.connected && status.signal) {
+        samples.push_back(SignalSample{nowMs, *status.signal});
+        samples = trimmedSamples(samples, nowMs);
+    }
+    publish(state().copyWith(std::move(status), std::move(samples), std::nullopt, true));
+}
+
+void KorvaneController::publishError(const QString& message)
+{
+    publish(state().copyWith(std::nullopt, std::nullopt, message));
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "logic/models/korvane_state.h"
+#include "state/provider_container.h"
+
+#include <QDateTime>
+#include <QFuture>
+#include <QObject>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+// Polls the WlanSource once a second and publishes each new KorvaneState.
+//
+// Polls are not serialised: when a report takes longer than a second several
+// are outstanding, and each publishes on the state current when its report
+// arrives. A poll under way when the controller stops still publishes.
+class KorvaneController : public Controller<KorvaneState> {
+public:
+    using Clock = std::function<qint64()>;
+
+    static constexpr int pollIntervalMs = 1000;
+
+    // now gives the wall clock in ms since the epoch.
+    explicit KorvaneController(Clock now = &QDateTime::currentMSecsSinceEpoch);
+
+    // Registers stop as the dispose hook; the initial state.
+    KorvaneState build() override;
+
+    // Polls at once, then every pollIntervalMs; does nothing while running.
+    void start();
+    // One measurement. The returned future never fails; the outcome, error
+    // included, goes into the published state.
+    QFuture<void> poll();
+    // Cancels the timer; polls under way still publish.
+    void stop();
+
+    bool isRunning() const { return timer_ != nullptr; }
+
+private:
+    void conclude(QFuture<QString> report);
+    void publishReport(const QString& report);
+    void publishError(const QString& message);
+
+    Clock now_;
+    // Owns the watchers of the polls under way.
+    QObject pollContext_;
+    std::unique_ptr<QTimer> timer_;
+};

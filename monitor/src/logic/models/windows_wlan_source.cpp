@@ -1,0 +1,126 @@
+#include "logic/models/windows_wlan_source.h"
+
+#include <QProcess>
+#include <QPromise>
+#include <QTimer>
+
+#include <memory>
+#include <stdexcept>
+#include <utility>
+
+#ifdef Q_OS_WIN
+#include "platform/win32/oem_text.h"
+#include "platform/win32/system_folder.h"
+
+#include <windows.h>
+#endif
+
+namespace {
+
+// One report on its way: the first of "finished", "failed to start" and
+// "timed out" settles it; whatever comes after is ignored.
+class PendingReport {
+public:
+    PendingReport() { promise_.start(); }
+
+    QFuture<QString> future() { return promise_.future(); }
+
+    void resolve(const QString& text)
+    {
+        if (settle()) {
+            promise_.addResult(text);
+            promise_.finish();
+        }
+    }
+
+    void reject(const QString& message)
+    {
+        if (settle()) {
+            promise_.setException(std::make_exception_ptr(std::runtime_error(message.toStdString())));
+            promise_.finish();
+        }
+    }
+
+private:
+    bool settle() { return !std::exchange(settled_, true); }
+
+    QPromise<QString> promise_;
+    bool settled_ = false;
+};
+
+void prepareProgram(QProcess& process)
+{
+#ifdef Q_OS_WIN
+    // The full path: a bare name would be searched in the application folder
+    // and the working directory first.
+    process.setProgram(QString::fromStdWString(systemFolderPath(L"netsh.exe")));
+    // Without this a console window would flash up with every poll.
+    process.setCreateProcessArgumentsModifier(
+        [](QProcess::CreateProcessArguments* arguments) { arguments->flags |= CREATE_NO_WINDOW; });
+#else
+    process.setProgram(QStringLiteral("netsh"));
+#endif
+    process.setArguments({QStringLiteral("wlan"), QStringLiteral("show"), QStringLiteral("interfaces")});
+}
+
+QString decodeReport(const QByteArray& output)
+{
+#ifdef Q_OS_WIN
+    return QString::fromStdWString(
+        decodeOemText(std::string_view(output.constData(), size_t(output.size()))));
+#else
+    return QString::fromUtf8(output);
+#endif
+}
+
+} // namespace
+
+WindowsWlanSource::WindowsWlanSource(std::chrono::milliseconds timeout)
+    : timeout_(timeout)
+{
+}
+
+WindowsWlanSource::~WindowsWlanSource()
+{
+    // End the programs still running here rather than in ~QProcess, which
+    // would warn about each; their reports are cancelled.
+    for (auto* process : running_.findChildren<QProcess*>(Qt::FindDirectChildrenOnly)) {
+        process->disconnect();
+        process->kill();
+        process->waitForFinished();
+    }
+}
+
+QFuture<QString> WindowsWlanSource::interfaces()
+{
+    auto report = std::make_shared<PendingReport>();
+    auto* process = new QProcess(&running_);
+    prepareProgram(*process);
+    process->setStandardInputFile(QProcess::nullDevice());
+
+    auto* deadline = new QTimer(process);
+    deadline->setSingleShot(true);
+    QObject::connect(deadline, &QTimer::timeout, process, [process, report, timeout = timeout_] {
+        report->reject(QStringLiteral("The report program \"%1\" did not finish within %2 ms and was ended.")
+                           .arg(process->program())
+                           .arg(timeout.count()));
+        // The finished signal that follows the kill deletes the process.
+        process->kill();
+    });
+    QObject::connect(process, &QProcess::finished, process, [process, report] {
+        report->resolve(decodeReport(process->readAllStandardOutput()));
+        process->deleteLater();
+    });
+    QObject::connect(
+        process, &QProcess::errorOccurred, process, [process, report](QProcess::ProcessError error) {
+            // Only a failed start comes without a finished signal after it.
+            if (error == QProcess::FailedToStart) {
+                report->reject(process->errorString());
+                process->deleteLater();
+            }
+        });
+
+    deadline->start(timeout_);
+    process->start(QIODevice::ReadOnly);
+    return report->future();
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "logic/models/wlan_source.h"
+
+#include <QObject>
+
+#include <chrono>
+
+// Runs "netsh wlan show interfaces" once per call and delivers its standard
+// output. The program runs as a child process on the calling thread's event
+// loop; nothing waits for it. Exit code and standard error are not looked at.
+//
+// On Windows netsh is started by its full path in the system folder, without
+// a console window, and its output is decoded from the console's OEM code
+// page. Elsewhere "netsh" is looked up on PATH and its output read as UTF-8,
+// which is how tests and demos put a report program of their own in place.
+class WindowsWlanSource final : public WlanSource {
+public:
+    // A report program still running after timeout is ended and its report
+    // fails: a hanging program would otherwise leave one more process behind
+    // with every poll.
+    explicit WindowsWlanSource(std::chrono::milliseconds timeout = std::chrono::seconds(10));
+    ~WindowsWlanSource() override;
+
+    QFuture<QString> interfaces() override;
+
+private:
+    std::chrono::milliseconds timeout_;
+    // Parent of the report programs still running, so that none outlives the
+    // source.
+    QObject running_;
+};

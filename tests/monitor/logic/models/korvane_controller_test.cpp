@@ -1,0 +1,241 @@
+#include "logic/models/korvane_controller.h"
+
+#include "di/korvane_providers.h"
+#include "event_loop_wait.h"
+#include "fake_wlan_source.h"
+#include "monitor_printing.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+
+namespace {
+
+bool concluded(const QFuture<void>& poll)
+{
+    return runEventsUntil([&] { return poll.isFinished(); }) && !poll.isCanceled();
+}
+
+QString report(const QString& ssid, std::optional<int> signal)
+{
+    QString text = u"Name : Wi-Fi\r\nSSID : "_s + ssid + u"\r\nReceive rate (Mbps) : 300\r\n"_s;
+    if (signal) {
+        text += u"Signal : %1%\r\n"_s.arg(*signal);
+    }
+    return text;
+}
+
+const QString disconnected = u"Name : Wi-Fi\r\nState : disconnected\r\n"_s;
+
+// A container whose monitor reads a FakeWlanSource and a clock the test sets.
+struct Monitor {
+    std::shared_ptr<FakeWlanSource> source = std::make_shared<FakeWlanSource>();
+    qint64 nowMs = 1'000'000;
+    ProviderContainer container{{
+        wlanSourceProvider.overrideWithValue(source),
+        korvaneProvider.overrideWith(
+            [this](Ref&) { return std::make_unique<KorvaneController>([this] { return nowMs; }); }),
+    }};
+
+    KorvaneController& controller() { return container.controller(korvaneProvider); }
+    const KorvaneState& state() { return container.read(korvaneProvider); }
+
+    // One poll answered at once with the given report at the given time.
+    void pollAt(qint64 timeMs, const QString& text)
+    {
+        nowMs = timeMs;
+        source->fixedReport = text;
+        EXPECT_TRUE(concluded(controller().poll()));
+    }
+
+    std::vector<qint64> sampleTimes()
+    {
+        std::vector<qint64> times;
+        for (const auto& sample : state().samples) {
+            times.push_back(sample.timeMs);
+        }
+        return times;
+    }
+};
+
+} // namespace
+
+TEST(KorvaneController, StartsFromTheInitialState)
+{
+    Monitor monitor;
+    EXPECT_EQ(monitor.state(), KorvaneState::initial());
+    EXPECT_FALSE(monitor.controller().isRunning());
+    EXPECT_EQ(monitor.source->calls(), 0u);
+}
+
+TEST(KorvaneController, PublishesTheParsedReportWithASample)
+{
+    Monitor monitor;
+    std::vector<KorvaneState> published;
+    auto subscription = monitor.container.listen(
+        korvaneProvider, [&](const KorvaneState& state) { published.push_back(state); });
+    monitor.pollAt(5000, report(u"Home"_s, 87));
+
+    ASSERT_EQ(published.size(), 1u);
+    EXPECT_EQ(published[0].status.ssid, u"Home"_s);
+    EXPECT_EQ(published[0].status.signal, 87);
+    EXPECT_EQ(published[0].status.rxMbps, 300.0);
+    EXPECT_THAT(published[0].samples, ElementsAre(SignalSample{5000, 87}));
+    EXPECT_FALSE(published[0].error);
+}
+
+TEST(KorvaneController, FailedPollKeepsStatusAndSamplesUntilTheNextGoodOne)
+{
+    Monitor monitor;
+    monitor.pollAt(1000, report(u"Home"_s, 60));
+    const KorvaneState good = monitor.state();
+
+    monitor.source->fixedReport.reset();
+    QFuture<void> failed = monitor.controller().poll();
+    monitor.source->fail(1, "The system cannot find the file specified.");
+    EXPECT_TRUE(concluded(failed));
+    EXPECT_EQ(monitor.state(),
+        good.copyWith(std::nullopt, std::nullopt, u"The system cannot find the file specified."_s));
+
+    monitor.source->throwOnCall = "no source";
+    EXPECT_TRUE(concluded(monitor.controller().poll()));
+    EXPECT_EQ(monitor.state().error, u"no source"_s);
+    EXPECT_EQ(monitor.state().samples, good.samples);
+
+    monitor.source->throwOnCall.reset();
+    monitor.pollAt(2000, report(u"Home"_s, 61));
+    EXPECT_FALSE(monitor.state().error);
+    EXPECT_EQ(monitor.sampleTimes(), (std::vector<qint64>{1000, 2000}));
+}
+
+TEST(KorvaneController, CancelledReportIsAnError)
+{
+    Monitor monitor;
+    const QFuture<void> poll = monitor.controller().poll();
+    monitor.source->abandon(0);
+    EXPECT_TRUE(concluded(poll));
+    EXPECT_EQ(monitor.state().error, u"The report was cancelled."_s);
+}
+
+TEST(KorvaneController, SlowPollsEachPublishOnTheStateCurrentWhenTheyArrive)
+{
+    Monitor monitor;
+    const QFuture<void> first = monitor.controller().poll();
+    const QFuture<void> second = monitor.controller().poll();
+    ASSERT_EQ(monitor.source->calls(), 2u);
+    runEventsFor(20ms);
+    EXPECT_EQ(monitor.state(), KorvaneState::initial());
+
+    monitor.nowMs = 2000;
+    monitor.source->answer(1, report(u"Second"_s, 60));
+    ASSERT_TRUE(concluded(second));
+    EXPECT_FALSE(first.isFinished());
+    monitor.nowMs = 3000;
+    monitor.source->answer(0, report(u"First"_s, 50));
+    ASSERT_TRUE(concluded(first));
+
+    EXPECT_EQ(monitor.state().status.ssid, u"First"_s);
+    EXPECT_THAT(monitor.state().samples, ElementsAre(SignalSample{2000, 60}, SignalSample{3000, 50}));
+}
+
+TEST(KorvaneController, StartTwiceRunsOneTimer)
+{
+    Monitor monitor;
+    monitor.controller().start();
+    monitor.controller().start();
+    EXPECT_EQ(monitor.source->calls(), 1u);
+    EXPECT_TRUE(monitor.controller().isRunning());
+
+    ASSERT_TRUE(runEventsUntil([&] { return monitor.source->calls() >= 2; }));
+    // A second timer would have ticked together with the first.
+    runEventsFor(300ms);
+    EXPECT_EQ(monitor.source->calls(), 2u);
+    monitor.controller().stop();
+}
+
+TEST(KorvaneController, StopThenStartPollsAtOnceWithANewTimer)
+{
+    Monitor monitor;
+    monitor.controller().start();
+    monitor.controller().stop();
+    monitor.controller().stop();
+    EXPECT_FALSE(monitor.controller().isRunning());
+    runEventsFor(1200ms);
+    EXPECT_EQ(monitor.source->calls(), 1u);
+
+    monitor.controller().start();
+    EXPECT_EQ(monitor.source->calls(), 2u);
+    EXPECT_TRUE(runEventsUntil([&] { return monitor.source->calls() >= 3; }));
+    monitor.controller().stop();
+}
+
+TEST(KorvaneController, PollUnderWayWhenStoppedStillPublishes)
+{
+    Monitor monitor;
+    monitor.controller().start();
+    monitor.controller().stop();
+    monitor.source->answer(0, report(u"Home"_s, 70));
+    EXPECT_TRUE(runEventsUntil([&] { return monitor.state().status.ssid == u"Home"_s; }));
+    EXPECT_EQ(monitor.state().samples.size(), 1u);
+}
+
+TEST(KorvaneController, DisconnectedOrSignalLessReportsKeepTheSamples)
+{
+    Monitor monitor;
+    monitor.pollAt(0, report(u"Home"_s, 80));
+    monitor.pollAt(500'000, disconnected);
+    EXPECT_FALSE(monitor.state().status.connected);
+    EXPECT_EQ(monitor.sampleTimes(), (std::vector<qint64>{0}));
+
+    monitor.pollAt(500'500, report(u"Home"_s, std::nullopt));
+    EXPECT_TRUE(monitor.state().status.connected);
+    EXPECT_FALSE(monitor.state().status.signal);
+    EXPECT_EQ(monitor.sampleTimes(), (std::vector<qint64>{0}));
+
+    // Trimmed at the first connected poll with a signal.
+    monitor.pollAt(500'501, report(u"Home"_s, 81));
+    EXPECT_EQ(monitor.sampleTimes(), (std::vector<qint64>{500'501}));
+}
+
+TEST(KorvaneController, KeepsSamplesExactlyTwoMinutesOld)
+{
+    Monitor monitor;
+    monitor.pollAt(0, report(u"Home"_s, 80));
+    monitor.pollAt(1, report(u"Home"_s, 80));
+    monitor.pollAt(120'000, report(u"Home"_s, 80));
+    EXPECT_EQ(monitor.sampleTimes(), (std::vector<qint64>{0, 1, 120'000}));
+    monitor.pollAt(120'001, report(u"Home"_s, 80));
+    EXPECT_EQ(monitor.sampleTimes(), (std::vector<qint64>{1, 120'000, 120'001}));
+}
+
+TEST(KorvaneController, SamplesFromBeforeTheClockWasSetBackStay)
+{
+    Monitor monitor;
+    monitor.pollAt(500'000, report(u"Home"_s, 80));
+    monitor.pollAt(100'000, report(u"Home"_s, 70));
+    EXPECT_EQ(monitor.sampleTimes(), (std::vector<qint64>{500'000, 100'000}));
+    monitor.pollAt(620'000, report(u"Home"_s, 60));
+    EXPECT_EQ(monitor.sampleTimes(), (std::vector<qint64>{500'000, 620'000}));
+    monitor.pollAt(620'001, report(u"Home"_s, 60));
+    EXPECT_EQ(monitor.sampleTimes(), (std::vector<qint64>{620'000, 620'001}));
+}
+
+TEST(KorvaneController, ReportArrivingAfterTheContainerWentIsDropped)
+{
+    auto source = std::make_shared<FakeWlanSource>();
+    QFuture<void> poll;
+    {
+        ProviderContainer container({wlanSourceProvider.overrideWithValue(source)});
+        container.controller(korvaneProvider).start();
+        poll = container.controller(korvaneProvider).poll();
+    }
+    source->answer(0, report(u"Home"_s, 70));
+    source->fail(1, "late");
+    EXPECT_TRUE(runEventsUntil([&] { return poll.isFinished(); }));
+    EXPECT_TRUE(poll.isCanceled());
+}
