@@ -72,12 +72,18 @@ QColor withAlpha(QColor color, double alpha)
 
 } // namespace
 
-ColorScheme blendColorSchemes(const ColorScheme& from, const ColorScheme& to, double t)
+ThemeData blendThemes(const ThemeData& from, const ThemeData& to, double t)
 {
-    ColorScheme blended = t < 0.5 ? from : to;
+    ThemeData blended = to;
     for (const auto role : colorRoles) {
-        blended.*role = blend(from.*role, to.*role, t);
+        blended.colorScheme.*role = blend(from.colorScheme.*role, to.colorScheme.*role, t);
     }
+    blended.pageBackgroundColor = blend(from.pageBackgroundColor, to.pageBackgroundColor, t);
+    blended.appBarTheme.backgroundColor
+        = blend(from.appBarTheme.backgroundColor, to.appBarTheme.backgroundColor, t);
+    blended.cardTheme.color = blend(from.cardTheme.color, to.cardTheme.color, t);
+    blended.cardTheme.outlineColor = blend(from.cardTheme.outlineColor, to.cardTheme.outlineColor, t);
+    blended.dividerTheme.color = blend(from.dividerTheme.color, to.dividerTheme.color, t);
     return blended;
 }
 

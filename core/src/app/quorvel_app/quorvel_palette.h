@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/theme/color_scheme.h"
+#include "ui/theme/theme_data.h"
 
 #include <QPalette>
 
@@ -8,6 +8,7 @@
 // frame does not style itself (menus, dialogs, tooltips, text selection).
 QPalette quorvelPalette(const ColorScheme& colors);
 
-// The colours a fraction t (0 to 1) of the way from one scheme to another,
-// role by role; what the screen shows while the theme changes.
-ColorScheme blendColorSchemes(const ColorScheme& from, const ColorScheme& to, double t);
+// The theme a fraction t (0 to 1) of the way from one theme to another,
+// colour by colour; what the screen shows while the theme changes. Lengths
+// and the type scale are those of the target.
+ThemeData blendThemes(const ThemeData& from, const ThemeData& to, double t);

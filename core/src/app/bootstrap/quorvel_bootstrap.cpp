@@ -1,0 +1,181 @@
+#include "app/bootstrap/quorvel_bootstrap.h"
+
+#include "app/app_providers/app_providers.h"
+#include "app/bootstrap/memory_settings_service.h"
+#include "app/bootstrap/quorvel_provider_scope.h"
+#include "services/settings/json_settings_service.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFuture>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPromise>
+
+#include <exception>
+#include <iostream>
+
+namespace {
+
+constexpr auto makerFolder = "Quorvel";
+
+QString joinPath(const QString& base, const QString& part)
+{
+    if (base.endsWith(QDir::separator()) || base.endsWith(QLatin1Char('/'))) {
+        return base + part;
+    }
+    return base + QDir::separator() + part;
+}
+
+// A variable that is set and not empty.
+std::optional<QString> nonEmptyEnvironment(const char* name)
+{
+    QString value = qEnvironmentVariable(name);
+    if (value.isEmpty()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+QString userConfigurationBase()
+{
+    if (auto appData = nonEmptyEnvironment("APPDATA")) {
+        return *appData;
+    }
+#if !defined(Q_OS_WIN)
+    // Systems without APPDATA keep per-user configuration here instead.
+    if (auto xdg = nonEmptyEnvironment("XDG_CONFIG_HOME"); xdg && QDir::isAbsolutePath(*xdg)) {
+        return *xdg;
+    }
+    if (auto home = nonEmptyEnvironment("HOME")) {
+        return joinPath(*home, QStringLiteral(".config"));
+    }
+#endif
+    return QDir::tempPath();
+}
+
+struct WindowStep {
+    QString method;
+    QByteArray argumentsJson;
+};
+
+// One plugin call after the other, each waited for; the first failure ends
+// the chain, and the chain itself always completes normally.
+void runWindowSteps(const std::shared_ptr<QPromise<void>>& done, const QuorvelEngineBinding& engine,
+    const std::shared_ptr<const std::vector<WindowStep>>& steps, std::size_t index)
+{
+    if (index == steps->size()) {
+        done->finish();
+        return;
+    }
+    QFuture<QByteArray> reply;
+    try {
+        const WindowStep& step = (*steps)[index];
+        reply = engine.invokeMethod(
+            QString::fromLatin1(QuorvelBootstrap::windowChannel), step.method, step.argumentsJson);
+    } catch (...) {
+        done->finish();
+        return;
+    }
+    QObject* context = QCoreApplication::instance();
+    reply
+        .then(context,
+            [done, engine, steps, index](
+                const QByteArray&) { runWindowSteps(done, engine, steps, index + 1); })
+        .onFailed(context, [done] { done->finish(); })
+        .onCanceled(context, [done] { done->finish(); });
+}
+
+QFuture<void> prepareWindow(const AppSpec& spec, const QuorvelEngineBinding& engine)
+{
+    auto steps = std::make_shared<const std::vector<WindowStep>>(std::vector<WindowStep>{
+        {QStringLiteral("ensureInitialized"), QByteArrayLiteral("null")},
+        {QStringLiteral("waitUntilReadyToShow"), QuorvelBootstrap::windowOptionsJson(spec)},
+        {QStringLiteral("show"), QByteArrayLiteral("null")},
+        {QStringLiteral("focus"), QByteArrayLiteral("null")},
+    });
+    auto done = std::make_shared<QPromise<void>>();
+    done->start();
+    QFuture<void> finished = done->future();
+    runWindowSteps(done, engine, steps, 0);
+    return finished;
+}
+
+QJsonObject sizeJson(QSizeF size)
+{
+    return QJsonObject{
+        {QStringLiteral("width"), qRound(size.width())}, {QStringLiteral("height"), qRound(size.height())}};
+}
+
+} // namespace
+
+QFuture<void> QuorvelBootstrap::run(
+    AppSpec spec, QuorvelHomeBuilder home, std::vector<Override> extraOverrides, QuorvelEngineBinding engine)
+{
+    engine.ensureInitialized();
+    QFuture<void> windowReady;
+    try {
+        windowReady = prepareWindow(spec, engine);
+    } catch (...) {
+        windowReady = QtFuture::makeReadyFuture();
+    }
+    return windowReady.then(QCoreApplication::instance(),
+        [spec = std::move(spec), home = std::move(home), extraOverrides = std::move(extraOverrides),
+            engine = std::move(engine)] {
+            auto settings = openSettings(settingsDirectory(spec.id));
+            auto* root = new QuorvelProviderScope(
+                overrides(spec, std::move(settings), extraOverrides), [home](ProviderContainer& container) {
+                    return std::make_unique<QuorvelApp>(container, home);
+                });
+            engine.setRootWidget(root);
+        });
+}
+
+QString QuorvelBootstrap::settingsDirectory(const QString& id)
+{
+    if (auto dataDir = nonEmptyEnvironment("QUORVEL_DATA_DIR")) {
+        return joinPath(*dataDir, id);
+    }
+    return joinPath(joinPath(userConfigurationBase(), QString::fromLatin1(makerFolder)), id);
+}
+
+std::vector<Override> QuorvelBootstrap::overrides(
+    const AppSpec& spec, std::shared_ptr<SettingsService> settings, std::vector<Override> extraOverrides)
+{
+    std::vector<Override> all;
+    all.reserve(2 + extraOverrides.size());
+    all.push_back(appSpecProvider.overrideWithValue(spec));
+    all.push_back(settingsServiceProvider.overrideWithValue(std::move(settings)));
+    for (auto& extra : extraOverrides) {
+        all.push_back(std::move(extra));
+    }
+    return all;
+}
+
+std::shared_ptr<SettingsService> QuorvelBootstrap::openSettings(const QString& folder)
+{
+    try {
+        return std::make_shared<JsonSettingsService>(folder);
+    } catch (const std::exception& failure) {
+        const QString reason
+            = QStringLiteral("cannot use the settings folder \"%1\": %2")
+                  .arg(QDir::toNativeSeparators(folder), QString::fromLocal8Bit(failure.what()));
+        std::cerr << reason.toStdString() << '\n';
+        return std::make_shared<MemorySettingsService>(reason);
+    }
+}
+
+QByteArray QuorvelBootstrap::windowOptionsJson(const AppSpec& spec)
+{
+    const QJsonObject options{
+        {QStringLiteral("size"), sizeJson(spec.windowSize)},
+        {QStringLiteral("center"), true},
+        {QStringLiteral("minimumSize"), sizeJson(spec.minWindowSize)},
+        // ARGB: fully transparent.
+        {QStringLiteral("backgroundColor"), 0},
+        {QStringLiteral("skipTaskbar"), false},
+        {QStringLiteral("title"), spec.name},
+        {QStringLiteral("titleBarStyle"), QStringLiteral("normal")},
+    };
+    return QJsonDocument(options).toJson(QJsonDocument::Compact);
+}
