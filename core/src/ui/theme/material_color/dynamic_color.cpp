@@ -117,8 +117,8 @@ double DynamicColor::tone(const DynamicScheme& scheme) const
     if (!background.inLight) {
         return answer;
     }
-    // No role without a pair is itself a background of something, so the
-    // awkward band needs no attention here.
+    // Of the roles read against a background, only paired ones serve as
+    // backgrounds themselves, so the awkward band is dealt with in pairs.
     const double passing = tonePassingContrast(backgroundTone(background, scheme), answer, contrastRatio);
     return secondBackground.inLight ? toneOnTwoBackgrounds(*this, scheme, passing) : passing;
 }

@@ -5,7 +5,9 @@
 namespace material_color {
 
 // The colour roles of the Material Design 3 colour system, as the tonal-spot
-// variant defines them at standard contrast.
+// variant defines them at standard contrast. There, every declared tone
+// already meets its contrast and its pair's distance, whatever the seed; the
+// rules still run, so that a changed tone cannot quietly lose contrast.
 struct MaterialDynamicColors {
     static const DynamicColor background;
     static const DynamicColor onBackground;
