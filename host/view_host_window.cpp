@@ -1,11 +1,9 @@
 #include "view_host_window.h"
 
-#include <iostream>
+#include "quorvel_screen_info_plugin.h"
+#include "quorvel_window_manager_plugin.h"
 
-extern "C" {
-__declspec(dllimport) void QuorvelScreenInfoPluginRegister(QuorvelPluginRegistrarRef registrar);
-__declspec(dllimport) void QuorvelWindowManagerPluginRegister(QuorvelPluginRegistrarRef registrar);
-}
+#include <iostream>
 
 namespace {
 
@@ -73,8 +71,9 @@ bool ViewHostWindow::AfterCreate()
 
 void ViewHostWindow::RegisterHostPlugins(QuorvelEngineRef engine)
 {
-    QuorvelScreenInfoPluginRegister(QuorvelEngineGetPluginRegistrar(engine, "ScreenInfoPlugin"));
-    QuorvelWindowManagerPluginRegister(QuorvelEngineGetPluginRegistrar(engine, "WindowManagerPlugin"));
+    QuorvelScreenInfoPluginRegister(QuorvelEngineGetPluginRegistrar(engine, QUORVEL_SCREEN_INFO_PLUGIN_NAME));
+    QuorvelWindowManagerPluginRegister(
+        QuorvelEngineGetPluginRegistrar(engine, QUORVEL_WINDOW_MANAGER_PLUGIN_NAME));
 }
 
 LRESULT ViewHostWindow::HandleMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam)

@@ -2,7 +2,11 @@
 #include "support/check.h"
 #include "view_host_window.h"
 
+#include <cstdlib>
 #include <memory>
+
+extern "C" __declspec(dllimport) int KorvaneTestEngineInvoke(
+    const char* channel, const char* method, const char* argumentsJson);
 
 namespace {
 
@@ -62,10 +66,10 @@ TEST_CASE(engineStartsInTheClientAreaWithPluginsRegisteredInOrder)
             "create-engine assets=data\\assets icu=data\\icudtl.dat app=data\\app.so entry=[] argc=2 "
             "argv=set settings=0,0",
             "create-view-controller " + size,
-            "registrar ScreenInfoPlugin",
-            "method-handler ScreenInfoPlugin screen_info",
-            "registrar WindowManagerPlugin",
-            "method-handler WindowManagerPlugin window_manager",
+            "registrar screen_info",
+            "registrar window_manager",
+            "method-handler window_manager window_manager",
+            "top-level-delegate window_manager",
             "set-next-frame-callback",
             "force-redraw",
         }));
@@ -151,18 +155,47 @@ TEST_CASE(fontChangeReloadsFontsOnceUnlessTheEngineHandledIt)
     }
 }
 
-TEST_CASE(windowManagerPluginEnforcesTheMinimumSizeThroughTheHook)
+TEST_CASE(windowManagerPluginAppliesTheApplicationsOptionsToTheHostWindow)
 {
-    EngineLog log(L"minimum");
-    ScopedEnvironment minimum(L"KORVANE_TEST_MINIMUM_SIZE", L"680x480");
+    EngineLog log(L"window-manager");
     ViewHostWindow window(testProject());
     CHECK(window.Open(L"korvane", {10, 10}, {1280, 720}));
-    SetWindowPos(window.NativeWindow(), nullptr, 0, 0, 200, 100, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const HWND native = window.NativeWindow();
+
+    CHECK(KorvaneTestEngineInvoke("window_manager", "ensureInitialized", "null"));
+    CHECK(KorvaneTestEngineInvoke("window_manager", "waitUntilReadyToShow",
+        R"({"size": {"width": 1100, "height": 760}, "center": true, "minimumSize": {"width": 680, "height": 480},
+            "backgroundColor": 0, "skipTaskbar": false, "title": "Korvane", "titleBarStyle": "normal"})"));
+    CHECK_EQ(log.count("reply window_manager.waitUntilReadyToShow result=null"), 1);
+
     RECT frame{};
-    GetWindowRect(window.NativeWindow(), &frame);
+    GetWindowRect(native, &frame);
+    CHECK_EQ(frame.right - frame.left, 1100L);
+    CHECK_EQ(frame.bottom - frame.top, 760L);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof(monitor);
+    GetMonitorInfoW(MonitorFromWindow(native, MONITOR_DEFAULTTONEAREST), &monitor);
+    CHECK(std::abs((frame.left - monitor.rcWork.left) - (monitor.rcWork.right - frame.right)) <= 1);
+    CHECK(std::abs((frame.top - monitor.rcWork.top) - (monitor.rcWork.bottom - frame.bottom)) <= 1);
+    wchar_t title[32]{};
+    GetWindowTextW(native, title, 32);
+    CHECK_EQ(std::wstring(title), std::wstring(L"Korvane"));
+
+    // The minimum holds against later resizing: WM_GETMINMAXINFO reaches the
+    // plugin through the engine before the host.
+    SetWindowPos(native, nullptr, 0, 0, 200, 100, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    GetWindowRect(native, &frame);
     CHECK_EQ(frame.right - frame.left, 680L);
     CHECK_EQ(frame.bottom - frame.top, 480L);
     CHECK(log.count("message 0x0024 handled-by-plugin") >= 1);
+
+    CHECK(KorvaneTestEngineInvoke("window_manager", "show", "null"));
+    CHECK(IsWindowVisible(native));
+    CHECK(KorvaneTestEngineInvoke("window_manager", "focus", "null"));
+    CHECK(GetActiveWindow() == native);
+
+    CHECK(KorvaneTestEngineInvoke("window_manager", "waitUntilReadyToShow", R"({"size": 5})"));
+    CHECK(log.find("reply window_manager.waitUntilReadyToShow error=").has_value());
 }
 
 TEST_CASE(failedViewControllerFailsOpenWithoutShowingAnything)

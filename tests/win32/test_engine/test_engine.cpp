@@ -5,7 +5,8 @@
 //   KORVANE_TEST_ENGINE_FAIL_VIEW         1: creating the view controller fails
 //   KORVANE_TEST_ENGINE_HANDLE_MESSAGE    a top-level message the engine handles (result 0)
 //   KORVANE_TEST_ENGINE_FIRST_FRAME_MS    delay before the first frame (10)
-// After the first frame it presents another one every 50 ms.
+// After the first frame it presents another one every 50 ms. Tests in the
+// same process call a plugin's channel through KorvaneTestEngineInvoke.
 
 #include "quorvel_engine.h"
 #include "support/test_environment.h"
@@ -26,6 +27,11 @@ struct QuorvelPluginRegistrar_ {
     std::string name;
 };
 
+struct QuorvelMethodReply_ {
+    std::string call;
+    bool answered = false;
+};
+
 struct QuorvelView_ {
     HWND window = nullptr;
 };
@@ -37,6 +43,11 @@ struct QuorvelEngine_ {
         void* userData;
     };
     std::vector<Delegate> delegates;
+    struct Channel {
+        QuorvelMethodHandler handler;
+        void* userData;
+    };
+    std::map<std::string, Channel> channels;
     QuorvelNextFrameCallback nextFrame = nullptr;
     void* nextFrameData = nullptr;
     QuorvelView_* view = nullptr;
@@ -51,6 +62,9 @@ struct QuorvelViewController_ {
 namespace {
 
 constexpr UINT_PTR frameTimer = 1;
+
+// The engine of the view controller made last, for KorvaneTestEngineInvoke.
+QuorvelEngine_* latestEngine = nullptr;
 const wchar_t* const viewClassName = L"KorvaneTestEngineView";
 
 void record(const char* format, ...)
@@ -156,6 +170,7 @@ QuorvelViewControllerRef QuorvelViewControllerCreate(int width, int height, Quor
     controller->view.window = CreateWindowExW(0, viewClassName, L"", WS_CHILD | WS_VISIBLE, 0, 0, width,
         height, HWND_MESSAGE, nullptr, GetModuleHandleW(nullptr), nullptr);
     controller->engine->view = &controller->view;
+    latestEngine = controller->engine.get();
     SetWindowLongPtrW(
         controller->view.window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(controller->engine.get()));
     const UINT firstFrame = static_cast<UINT>(environmentNumber(L"KORVANE_TEST_ENGINE_FIRST_FRAME_MS", 10));
@@ -168,6 +183,8 @@ void QuorvelViewControllerDestroy(QuorvelViewControllerRef controller)
     if (controller == nullptr)
         return;
     record("destroy-view-controller");
+    if (latestEngine == controller->engine.get())
+        latestEngine = nullptr;
     DestroyWindow(controller->view.window);
     delete controller;
 }
@@ -249,14 +266,36 @@ void QuorvelEngineResyncOutputStreams(void)
     record("resync-output-streams");
 }
 
-void QuorvelMethodReplySend(QuorvelMethodReplyRef, const char*, const char*)
+void QuorvelMethodReplySend(QuorvelMethodReplyRef reply, const char* resultJson, const char* errorMessage)
 {
+    if (resultJson != nullptr)
+        record("reply %s result=%s", reply->call.c_str(), resultJson);
+    else
+        record("reply %s error=%s", reply->call.c_str(), errorMessage == nullptr ? "" : errorMessage);
+    reply->answered = true;
 }
 
 void QuorvelPluginRegistrarSetMethodHandler(
-    QuorvelPluginRegistrarRef registrar, const char* channel, QuorvelMethodHandler, void*)
+    QuorvelPluginRegistrarRef registrar, const char* channel, QuorvelMethodHandler handler, void* userData)
 {
     record("method-handler %s %s", registrar->name.c_str(), channel);
+    registrar->engine->channels[channel] = {handler, userData};
+}
+
+// Calls a method on a channel of the latest engine, as the application would;
+// the reply is recorded. False when no plugin serves the channel or the
+// plugin did not answer during the call.
+__declspec(dllexport) int KorvaneTestEngineInvoke(
+    const char* channel, const char* method, const char* argumentsJson)
+{
+    if (latestEngine == nullptr)
+        return 0;
+    const auto found = latestEngine->channels.find(channel);
+    if (found == latestEngine->channels.end())
+        return 0;
+    QuorvelMethodReply_ reply{std::string(channel) + "." + method};
+    found->second.handler(method, argumentsJson, &reply, found->second.userData);
+    return reply.answered ? 1 : 0;
 }
 
 void QuorvelPluginRegistrarAddTopLevelMessageDelegate(
