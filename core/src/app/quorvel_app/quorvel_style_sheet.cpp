@@ -82,7 +82,7 @@ QString quorvelStyleSheet(const ThemeData& theme)
     sheet += QStringLiteral("*[divider=\"true\"] { background: %1; border: none; }\n")
                  .arg(css(theme.dividerTheme.color));
     sheet += QStringLiteral(
-        "QLabel[badge=\"true\"] { background: %1; border-radius: 10px; padding: 2px 10px; }\n")
+        "QLabel[badge=\"true\"] { background: %1; border-radius: 9px; padding: 3px 10px; }\n")
                  .arg(css(c.surfaceContainerHighest));
 
     sheet += QStringLiteral(

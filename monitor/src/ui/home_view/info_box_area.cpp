@@ -63,11 +63,17 @@ void InfoBoxArea::resizeEvent(QResizeEvent* event)
 
 void InfoBoxArea::placeBox()
 {
+    // The text's height depends on the font its style gives it.
+    text_->ensurePolished();
     const int half = height() / 2;
-    const QMargins frame = box_->contentsMargins();
-    const int innerWidth = std::max(0, width() - frame.left() - frame.right());
-    const int needed = text_->heightForWidth(innerWidth) + frame.top() + frame.bottom();
-    box_->setGeometry(0, height() - half, width(), std::min(needed, half));
+    const int frame = box_->frameWidth();
+    const int innerWidth = std::max(0, width() - 2 * frame);
+    const int needed = text_->heightForWidth(innerWidth) + 2 * frame;
+    const bool fits = needed <= half;
+    // Decided here, not by the box: a bar shown once for a narrow width
+    // would otherwise keep the text narrower than it needs to be.
+    box_->setVerticalScrollBarPolicy(fits ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
+    box_->setGeometry(0, height() - half, width(), fits ? needed : half);
     // The end of the text is what the box shows first.
     QScrollBar* bar = box_->verticalScrollBar();
     QTimer::singleShot(0, bar, [bar] { bar->setValue(bar->maximum()); });
