@@ -269,7 +269,9 @@ private:
     void initialise()
     {
         controller_->ref_ = std::make_unique<Ref>(container_, *this);
-        controller_->state_.emplace(controller_->build());
+        // Through the base, so that controllers may keep build() protected.
+        Controller<typename C::State>& base = *controller_;
+        base.state_.emplace(base.build());
         controller_->onPublished_ = [this] { notifyChanged(); };
     }
 
