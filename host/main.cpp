@@ -7,6 +7,7 @@
 
 #include <objbase.h>
 
+#include <cstdlib>
 #include <memory>
 
 int APIENTRY wWinMain(HINSTANCE, HINSTANCE, wchar_t*, int)

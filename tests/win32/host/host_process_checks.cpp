@@ -188,7 +188,7 @@ TEST_CASE(windowOfTheProgramScalesWithTheDpiAndWaitsForTheFirstFrame)
 {
     EngineLog log(L"process-dpi");
     ScopedEnvironment dpi(L"KORVANE_TEST_ENGINE_DPI", L"120");
-    ScopedEnvironment late(L"KORVANE_TEST_ENGINE_FIRST_FRAME_MS", L"800");
+    ScopedEnvironment late(L"KORVANE_TEST_ENGINE_FIRST_FRAME_MS", L"2000");
     const Run run = runHost(L"", [&](DWORD processId) {
         HWND window = nullptr;
         CHECK(waitFor([&] { return (window = hostWindowOf(processId)) != nullptr; }, 10000));

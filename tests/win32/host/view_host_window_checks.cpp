@@ -88,7 +88,7 @@ TEST_CASE(engineStartsInTheClientAreaWithPluginsRegisteredInOrder)
 TEST_CASE(windowStaysHiddenUntilTheFirstFrameAndIsRevealedOnce)
 {
     EngineLog log(L"reveal");
-    ScopedEnvironment late(L"KORVANE_TEST_ENGINE_FIRST_FRAME_MS", L"600");
+    ScopedEnvironment late(L"KORVANE_TEST_ENGINE_FIRST_FRAME_MS", L"1500");
     ViewHostWindow window(testProject());
     CHECK(window.Open(L"korvane", {10, 10}, {1280, 720}));
     const HWND native = window.NativeWindow();
