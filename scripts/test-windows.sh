@@ -42,12 +42,25 @@ fi
 
 bin="$build/bin"
 failed=()
+passed_cases=0
+failed_cases=0
+output=$(mktemp)
+trap 'rm -f "$output"' EXIT
+# Each test program ends with "N passed, M failed"; the totals go into the
+# summary line.
 run() {
   local name=$1
   shift
   echo "== $name"
-  if ! timeout 300 "$@"; then
+  if ! timeout 300 "$@" | tee "$output"; then
     failed+=("$name")
+  fi
+  local counts
+  counts=$(tr -d '\r' <"$output" | grep -E '^[0-9]+ passed, [0-9]+ failed$' | tail -n 1)
+  if [[ -n "$counts" ]]; then
+    passed_cases=$((passed_cases + ${counts%% *}))
+    counts=${counts#*, }
+    failed_cases=$((failed_cases + ${counts%% *}))
   fi
 }
 
@@ -60,7 +73,7 @@ run win32-units env LC_ALL=ru_RU.UTF-8 wine ./win32_units_tests.exe
 wineserver -k 2>/dev/null || true
 
 if ((${#failed[@]})); then
-  summary "FAILED (${failed[*]})"
+  summary "$passed_cases passed, $failed_cases failed; FAILED: ${failed[*]}"
   exit 1
 fi
-summary "all passed"
+summary "$passed_cases passed, $failed_cases failed"
