@@ -107,25 +107,19 @@ INSTANTIATE_TEST_SUITE_P(Sources, QuorvelLocaleControllerBuild,
         BuildCase{"nothing anywhere", std::nullopt, std::nullopt, std::nullopt, text(u"C"), QuorvelLocale::en,
             true, QStringLiteral("en")}));
 
-TEST(QuorvelLocaleController, FirstStartDoesNotWaitForItsWrite)
+// The first start's write is only started: the language is in force while
+// the write is still under way, and stays when the write fails.
+TEST(QuorvelLocaleController, FirstStartDoesNotDependOnItsWrite)
 {
-    auto settings = std::make_shared<FakeSettingsService>();
-    settings->writeOutcome = FakeSettingsService::Writes::stayPending;
-    Inputs inputs{std::nullopt, std::nullopt, text(u"ja_JP")};
-    auto container = makeContainer(settings, inputs);
+    for (const auto outcome : {FakeSettingsService::Writes::stayPending, FakeSettingsService::Writes::fail}) {
+        auto settings = std::make_shared<FakeSettingsService>();
+        settings->writeOutcome = outcome;
+        Inputs inputs{std::nullopt, std::nullopt, text(u"ja_JP")};
+        auto container = makeContainer(settings, inputs);
 
-    EXPECT_EQ(container.read(quorvelLocaleProvider), QuorvelLocale::ja);
-    ASSERT_EQ(settings->pending.size(), 1u);
-}
-
-TEST(QuorvelLocaleController, FailedFirstWriteKeepsTheResolvedLanguage)
-{
-    auto settings = std::make_shared<FakeSettingsService>();
-    settings->writeOutcome = FakeSettingsService::Writes::fail;
-    Inputs inputs{std::nullopt, std::nullopt, text(u"ko_KR")};
-    auto container = makeContainer(settings, inputs);
-
-    EXPECT_EQ(container.read(quorvelLocaleProvider), QuorvelLocale::ko);
+        EXPECT_EQ(container.read(quorvelLocaleProvider), QuorvelLocale::ja);
+        EXPECT_EQ(settings->writes.size(), 1u);
+    }
 }
 
 TEST(QuorvelLocaleController, SetShowsTheNewLanguageBeforeWriting)
