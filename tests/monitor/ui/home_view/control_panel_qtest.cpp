@@ -1,0 +1,273 @@
+// The status panel, driven through the state container by a report source of
+// the test's own.
+
+#include "korvane_view_fixture.h"
+
+#include "ui/home_view/control_panel.h"
+
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+
+namespace {
+
+QLabel* label(QWidget& panel, const char* name)
+{
+    auto* found = panel.findChild<QLabel*>(QString::fromLatin1(name));
+    Q_ASSERT(found);
+    return found;
+}
+
+// Which status block is showing, by name.
+QString shownBlock(QWidget& panel)
+{
+    QStringList shown;
+    for (const char* name : {"statusError", "statusNoAdapter", "statusConnected", "statusNotConnected"}) {
+        if (!panel.findChild<QWidget*>(QString::fromLatin1(name))->isHidden()) {
+            shown << QString::fromLatin1(name);
+        }
+    }
+    return shown.join(QLatin1Char(','));
+}
+
+// One panel in its own scope, fed by its own source.
+struct PanelScope {
+    explicit PanelScope(QuorvelLocale locale = QuorvelLocale::en)
+        : source(std::make_shared<FakeWlanSource>())
+        , container(viewOverrides(source, locale))
+        , panel(container)
+    {
+    }
+
+    bool report(const QString& text)
+    {
+        source->failure.reset();
+        source->reports = {text};
+        return pollOnce(container);
+    }
+
+    bool fail(const QString& message)
+    {
+        source->failure = message;
+        return pollOnce(container);
+    }
+
+    std::shared_ptr<FakeWlanSource> source;
+    ProviderContainer container;
+    ControlPanel panel;
+};
+
+} // namespace
+
+class ControlPanelTest : public QObject {
+    Q_OBJECT
+private slots:
+    void beforeAnyReportTheStatusIsNotConnected();
+    void statusBlocksFollowTheirPrecedence();
+    void qualityClassesHaveTheirBoundsInTheUpperClass_data();
+    void qualityClassesHaveTheirBoundsInTheUpperClass();
+    void connectedWithoutSignalShowsZeroAndPoor();
+    void rateLinesShowOneDecimalWithAPoint_data();
+    void rateLinesShowOneDecimalWithAPoint();
+    void bssidLineOnlyWhenTheReportHasOne_data();
+    void bssidLineOnlyWhenTheReportHasOne();
+    void everyTextFollowsTheLanguageAtOnce();
+    void panelKeepsItsWidth();
+    void infoBoxStartsHalfwayDownTheFreeHeight();
+    void infoBoxTooTallScrollsToShowItsEndFirst();
+};
+
+void ControlPanelTest::beforeAnyReportTheStatusIsNotConnected()
+{
+    PanelScope scope;
+    QCOMPARE(shownBlock(scope.panel), QStringLiteral("statusNotConnected"));
+    QCOMPARE(
+        label(scope.panel, "statusNotConnected")->text(), QStringLiteral("Not connected to a Wi-Fi network"));
+}
+
+void ControlPanelTest::statusBlocksFollowTheirPrecedence()
+{
+    PanelScope scope;
+    QVERIFY(scope.report(interfaceReport({})));
+    QCOMPARE(shownBlock(scope.panel), QStringLiteral("statusConnected"));
+    QCOMPARE(label(scope.panel, "ssid")->text(), QStringLiteral("HomeNet 5G"));
+
+    // A failed poll shows only its message, though the last status was
+    // connected.
+    QVERIFY(scope.fail(QStringLiteral("netsh could not be started")));
+    QCOMPARE(shownBlock(scope.panel), QStringLiteral("statusError"));
+    QCOMPARE(label(scope.panel, "statusError")->text(), QStringLiteral("netsh could not be started"));
+
+    QVERIFY(scope.report(noAdapterReport()));
+    QCOMPARE(shownBlock(scope.panel), QStringLiteral("statusNoAdapter"));
+    QCOMPARE(label(scope.panel, "statusNoAdapter")->text(), QStringLiteral("No wireless adapter was found"));
+
+    QVERIFY(scope.report(disconnectedReport()));
+    QCOMPARE(shownBlock(scope.panel), QStringLiteral("statusNotConnected"));
+
+    QVERIFY(scope.report(interfaceReport({})));
+    QCOMPARE(shownBlock(scope.panel), QStringLiteral("statusConnected"));
+}
+
+void ControlPanelTest::qualityClassesHaveTheirBoundsInTheUpperClass_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<QString>("quality");
+    QTest::newRow("100") << 100 << "Excellent";
+    QTest::newRow("75") << 75 << "Excellent";
+    QTest::newRow("74") << 74 << "Good";
+    QTest::newRow("50") << 50 << "Good";
+    QTest::newRow("49") << 49 << "Fair";
+    QTest::newRow("25") << 25 << "Fair";
+    QTest::newRow("24") << 24 << "Poor";
+    QTest::newRow("0") << 0 << "Poor";
+}
+
+void ControlPanelTest::qualityClassesHaveTheirBoundsInTheUpperClass()
+{
+    QFETCH(int, signal);
+    QFETCH(QString, quality);
+    PanelScope scope;
+    QVERIFY(scope.report(interfaceReport({.signal = signal})));
+    QCOMPARE(label(scope.panel, "signalPercent")->text(), QString::number(signal) + "%");
+    QCOMPARE(label(scope.panel, "qualityBadge")->text(), quality);
+}
+
+void ControlPanelTest::connectedWithoutSignalShowsZeroAndPoor()
+{
+    PanelScope scope;
+    QVERIFY(scope.report(interfaceReport({.signal = std::nullopt})));
+    QCOMPARE(shownBlock(scope.panel), QStringLiteral("statusConnected"));
+    QCOMPARE(label(scope.panel, "signalPercent")->text(), QStringLiteral("0%"));
+    QCOMPARE(label(scope.panel, "qualityBadge")->text(), QStringLiteral("Poor"));
+}
+
+void ControlPanelTest::rateLinesShowOneDecimalWithAPoint_data()
+{
+    QTest::addColumn<QuorvelLocale>("locale");
+    QTest::addColumn<std::optional<QString>>("rx");
+    QTest::addColumn<std::optional<QString>>("tx");
+    QTest::addColumn<QString>("rxLine");
+    QTest::addColumn<QString>("txLine");
+    const std::optional<QString> none;
+    QTest::newRow("both") << QuorvelLocale::en << std::optional<QString>("866.7")
+                          << std::optional<QString>("702") << "Receive: 866.7 Mbps"
+                          << "Transmit: 702.0 Mbps";
+    QTest::newRow("thousand, two decimals rounded")
+        << QuorvelLocale::en << std::optional<QString>("1000") << std::optional<QString>("54.26")
+        << "Receive: 1000.0 Mbps"
+        << "Transmit: 54.3 Mbps";
+    QTest::newRow("receive only") << QuorvelLocale::en << std::optional<QString>("54") << none
+                                  << "Receive: 54.0 Mbps" << QString();
+    QTest::newRow("neither") << QuorvelLocale::en << none << none << QString() << QString();
+    // A language whose numbers use a comma still shows a point.
+    QTest::newRow("german") << QuorvelLocale::de << std::optional<QString>("866,7")
+                            << std::optional<QString>("702") << "Empfang: 866.7 Mbit/s"
+                            << "Übertragung: 702.0 Mbit/s";
+}
+
+void ControlPanelTest::rateLinesShowOneDecimalWithAPoint()
+{
+    QFETCH(QuorvelLocale, locale);
+    QFETCH(std::optional<QString>, rx);
+    QFETCH(std::optional<QString>, tx);
+    QFETCH(QString, rxLine);
+    QFETCH(QString, txLine);
+    PanelScope scope(locale);
+    QVERIFY(scope.report(interfaceReport({.rx = rx, .tx = tx})));
+    QCOMPARE(label(scope.panel, "rxLine")->isHidden(), rxLine.isEmpty());
+    QCOMPARE(label(scope.panel, "txLine")->isHidden(), txLine.isEmpty());
+    if (!rxLine.isEmpty()) {
+        QCOMPARE(label(scope.panel, "rxLine")->text(), rxLine);
+    }
+    if (!txLine.isEmpty()) {
+        QCOMPARE(label(scope.panel, "txLine")->text(), txLine);
+    }
+}
+
+void ControlPanelTest::bssidLineOnlyWhenTheReportHasOne_data()
+{
+    QTest::addColumn<std::optional<QString>>("bssid");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("address") << std::optional<QString>("9c:53:22:aa:bb:cc") << "BSSID: 9c:53:22:aa:bb:cc";
+    QTest::newRow("empty address") << std::optional<QString>("") << "BSSID: ";
+    QTest::newRow("no line") << std::optional<QString>() << QString();
+}
+
+void ControlPanelTest::bssidLineOnlyWhenTheReportHasOne()
+{
+    QFETCH(std::optional<QString>, bssid);
+    QFETCH(QString, line);
+    PanelScope scope;
+    QVERIFY(scope.report(interfaceReport({.bssid = bssid})));
+    QLabel* shown = label(scope.panel, "bssidLine");
+    QCOMPARE(shown->isHidden(), !bssid.has_value());
+    if (bssid) {
+        QCOMPARE(shown->text(), line);
+    }
+}
+
+void ControlPanelTest::everyTextFollowsTheLanguageAtOnce()
+{
+    PanelScope scope;
+    QVERIFY(scope.report(noAdapterReport()));
+    QCOMPARE(label(scope.panel, "statusNoAdapter")->text(), QStringLiteral("No wireless adapter was found"));
+
+    // The message on screen changes with the language, without a new report.
+    scope.container.controller(quorvelLocaleProvider).set(QuorvelLocale::ru);
+    QCOMPARE(label(scope.panel, "statusNoAdapter")->text(), QStringLiteral("Беспроводной адаптер не найден"));
+    QVERIFY(label(scope.panel, "infoText")->text().startsWith(QStringLiteral("Уровень сигнала")));
+    QCOMPARE(scope.panel.findChild<QLabel*>()->text(), QStringLiteral("ПОДКЛЮЧЕНИЕ"));
+}
+
+void ControlPanelTest::panelKeepsItsWidth()
+{
+    PanelScope scope;
+    scope.panel.resize(900, 600);
+    QCOMPARE(scope.panel.width(), ControlPanel::panelWidth);
+}
+
+void ControlPanelTest::infoBoxStartsHalfwayDownTheFreeHeight()
+{
+    PanelScope scope;
+    scope.panel.resize(ControlPanel::panelWidth, 900);
+    scope.panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&scope.panel));
+    auto* box = scope.panel.findChild<QScrollArea*>(QStringLiteral("infoBox"));
+    QWidget* area = box->parentWidget();
+    QWidget* status = scope.panel.findChild<QWidget*>(QStringLiteral("statusNotConnected"));
+
+    // The free height below the status block, and the box in its lower half,
+    // as tall as its text and no taller.
+    QVERIFY(area->y() >= status->geometry().bottom());
+    QCOMPARE(box->y(), area->height() - area->height() / 2);
+    QVERIFY(box->height() < area->height() / 2);
+    QCOMPARE(box->verticalScrollBar()->maximum(), 0);
+}
+
+void ControlPanelTest::infoBoxTooTallScrollsToShowItsEndFirst()
+{
+    PanelScope scope;
+    scope.panel.resize(ControlPanel::panelWidth, 900);
+    scope.panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&scope.panel));
+    auto* box = scope.panel.findChild<QScrollArea*>(QStringLiteral("infoBox"));
+    QWidget* area = box->parentWidget();
+    QWidget* status = scope.panel.findChild<QWidget*>(QStringLiteral("statusNotConnected"));
+    const QRect statusPlace = status->geometry();
+    const int fullHeight = box->height();
+
+    scope.panel.resize(ControlPanel::panelWidth, 240);
+    QTRY_VERIFY(area->height() / 2 < fullHeight);
+
+    QCOMPARE(box->height(), area->height() / 2);
+    QScrollBar* bar = box->verticalScrollBar();
+    QVERIFY(bar->maximum() > 0);
+    QTRY_COMPARE(bar->value(), bar->maximum());
+    // The status block above keeps its place.
+    QCOMPARE(status->geometry(), statusPlace);
+}
+
+QTEST_MAIN(ControlPanelTest)
+#include "control_panel_qtest.moc"
