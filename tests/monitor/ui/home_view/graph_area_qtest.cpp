@@ -1,0 +1,129 @@
+// The graph panel: what it shows for the samples in the state, and how it
+// starts and stops the monitor.
+
+#include "korvane_view_fixture.h"
+
+#include "ui/home_view/graph_area.h"
+#include "ui/home_view/signal_canvas.h"
+
+#include <QLabel>
+#include <QStackedWidget>
+#include <QTest>
+
+namespace {
+
+bool showsCanvas(GraphArea& graph)
+{
+    return graph.findChild<QStackedWidget*>()->currentWidget() == graph.findChild<SignalCanvas*>();
+}
+
+} // namespace
+
+class GraphAreaTest : public QObject {
+    Q_OBJECT
+private slots:
+    void waitsUntilTwoSamples();
+    void everyBuildMakesANewValueList();
+    void startsTheMonitorAfterItsFirstBuild();
+    void discardedBeforeTheDeferredStartNeverStarts();
+    void discardedStopsTheMonitor();
+    void textsFollowTheLanguage();
+};
+
+void GraphAreaTest::waitsUntilTwoSamples()
+{
+    auto source = std::make_shared<FakeWlanSource>();
+    source->reports = {disconnectedReport()};
+    ProviderContainer container(viewOverrides(source));
+    GraphArea graph(container);
+    // The samples come from the test's own polls, not from the timer.
+    QTRY_VERIFY(source->calls == 1);
+    container.controller(korvaneProvider).stop();
+    source->reports = {interfaceReport({.signal = 40}), interfaceReport({.signal = 80})};
+
+    QVERIFY(!showsCanvas(graph));
+    QCOMPARE(graph.findChild<QLabel*>(QStringLiteral("graphWaiting"))->text(),
+        QStringLiteral("Waiting for the first sample…"));
+    QVERIFY(pollOnce(container));
+    QVERIFY(!showsCanvas(graph));
+    QVERIFY(pollOnce(container));
+    QVERIFY(showsCanvas(graph));
+    const auto& painter = graph.findChild<SignalCanvas*>()->painter();
+    QVERIFY(painter.has_value());
+    QCOMPARE(*painter->values(), (std::vector<double>{40, 80}));
+}
+
+void GraphAreaTest::everyBuildMakesANewValueList()
+{
+    auto source = std::make_shared<FakeWlanSource>();
+    source->reports = {interfaceReport({.signal = 40})};
+    ProviderContainer container(viewOverrides(source));
+    GraphArea graph(container);
+    QVERIFY(pollOnce(container));
+    QVERIFY(pollOnce(container));
+    QTRY_VERIFY(showsCanvas(graph));
+    const SignalPainter before = *graph.findChild<SignalCanvas*>()->painter();
+
+    // A change of language rebuilds the panel: a new list, so a repaint.
+    container.controller(quorvelLocaleProvider).set(QuorvelLocale::de);
+    const SignalPainter after = *graph.findChild<SignalCanvas*>()->painter();
+    QVERIFY(after.shouldRepaint(before));
+    QCOMPARE(*after.values(), *before.values());
+}
+
+void GraphAreaTest::startsTheMonitorAfterItsFirstBuild()
+{
+    auto source = std::make_shared<FakeWlanSource>();
+    source->reports = {interfaceReport({})};
+    ProviderContainer container(viewOverrides(source));
+    GraphArea graph(container);
+
+    // Not while it is being built: the start is deferred.
+    QCOMPARE(graph.startedController(), nullptr);
+    QCOMPARE(source->calls, 0);
+    QTRY_VERIFY(graph.startedController() != nullptr);
+    QCOMPARE(graph.startedController(), &container.controller(korvaneProvider));
+    QVERIFY(container.controller(korvaneProvider).isRunning());
+    QTRY_VERIFY(source->calls >= 1);
+}
+
+void GraphAreaTest::discardedBeforeTheDeferredStartNeverStarts()
+{
+    auto source = std::make_shared<FakeWlanSource>();
+    ProviderContainer container(viewOverrides(source));
+    delete new GraphArea(container);
+    QTest::qWait(20);
+    QVERIFY(!container.controller(korvaneProvider).isRunning());
+    QCOMPARE(source->calls, 0);
+}
+
+void GraphAreaTest::discardedStopsTheMonitor()
+{
+    auto source = std::make_shared<FakeWlanSource>();
+    source->reports = {interfaceReport({})};
+    ProviderContainer container(viewOverrides(source));
+    auto graph = std::make_unique<GraphArea>(container);
+    QTRY_VERIFY(container.controller(korvaneProvider).isRunning());
+    graph.reset();
+    QVERIFY(!container.controller(korvaneProvider).isRunning());
+
+    // A new panel starts it again.
+    GraphArea again(container);
+    QTRY_VERIFY(container.controller(korvaneProvider).isRunning());
+}
+
+void GraphAreaTest::textsFollowTheLanguage()
+{
+    ProviderContainer container(viewOverrides(std::make_shared<FakeWlanSource>(), QuorvelLocale::ja));
+    GraphArea graph(container);
+    QCOMPARE(graph.findChild<QLabel*>(QStringLiteral("graphHeader"))->text(),
+        QStringLiteral("電波強度 — 直近 2 分間"));
+    container.controller(quorvelLocaleProvider).set(QuorvelLocale::ru);
+    QCOMPARE(graph.findChild<QLabel*>(QStringLiteral("graphHeader"))->text(),
+        QStringLiteral("Сигнал — последние 2 минуты"));
+    QCOMPARE(graph.findChild<QLabel*>(QStringLiteral("graphWaiting"))->text(),
+        QStringLiteral("Ждём первый замер…"));
+}
+
+QTEST_MAIN(GraphAreaTest)
+#include "graph_area_qtest.moc"
