@@ -44,12 +44,20 @@ qint64 writeHeldBy(const std::string& file)
     return file == childSettingsFile(n) ? n : -1;
 }
 
+void waitForFile(const fs::path& path, int timeoutMs)
+{
+    QElapsedTimer waiting;
+    waiting.start();
+    while (!fs::exists(path) && waiting.elapsed() < timeoutMs) { }
+}
+
 } // namespace
 
 TEST(JsonSettingsKill, FileHoldsACompleteWriteWheneverTheWriterIsKilled)
 {
     QTemporaryDir folder;
     const fs::path file = fs::path(folder.path().toStdString()) / "settings.json";
+    const fs::path temporary = fs::path(folder.path().toStdString()) / "settings.json.tmp";
     constexpr int maxKills = 40;
     QElapsedTimer elapsed;
     elapsed.start();
@@ -66,13 +74,19 @@ TEST(JsonSettingsKill, FileHoldsACompleteWriteWheneverTheWriterIsKilled)
             output += child.readAllStandardOutput();
         }
         ASSERT_FALSE(output.isEmpty()) << child.readAllStandardError().toStdString();
-        // Spread the kills over the cycle of a write.
-        QThread::usleep(static_cast<unsigned long>((kills * 7919) % 40000));
+        // Half of the kills aim at the moment the temporary file exists,
+        // the others spread over the whole cycle of a write.
+        if (kills % 2 == 0) {
+            waitForFile(temporary, 2000);
+            QThread::usleep(static_cast<unsigned long>((kills * 131) % 2000));
+        } else {
+            QThread::usleep(static_cast<unsigned long>((kills * 7919) % 40000));
+        }
         child.kill();
         ASSERT_TRUE(child.waitForFinished(5000));
         output += child.readAllStandardOutput();
         ++kills;
-        if (fs::exists(file.string() + ".tmp")) {
+        if (fs::exists(temporary)) {
             ++killsMidWrite;
         }
 
