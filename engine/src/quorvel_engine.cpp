@@ -185,7 +185,9 @@ QuorvelNativeWindow QuorvelPluginRegistrarGetTopLevelWindow(QuorvelPluginRegistr
     // not know as a parent.
     return GetAncestor(reinterpret_cast<HWND>(view->winId()), GA_ROOT);
 #else
-    return view->window();
+    // A view not yet put into a host window has no window to manage.
+    QWidget* topLevel = view->window();
+    return topLevel != view ? topLevel : nullptr;
 #endif
 }
 

@@ -318,6 +318,7 @@ private slots:
         const ViewController controller = Project(L"data/app.so").start();
         QuorvelPluginRegistrarRef registrar = QuorvelEngineGetPluginRegistrar(
             QuorvelViewControllerGetEngine(controller.get()), "window_manager");
+        QCOMPARE(QuorvelPluginRegistrarGetTopLevelWindow(registrar), nullptr);
         QWidget host;
         auto* layout = new QVBoxLayout(&host);
         layout->addWidget(viewOf(controller));
