@@ -1,0 +1,248 @@
+// The frame: title bar, theme button, language menu, about dialog and footer,
+// driven through the state container.
+
+#include "app/app_providers/app_providers.h"
+#include "app/locale/quorvel_locale_controller.h"
+#include "app/shell/footer_bar.h"
+#include "app/shell/quorvel_about_dialog.h"
+#include "app/shell/quorvel_shell.h"
+#include "ui/theme/theme_mode_controller.h"
+#include "ui/widgets/material_icon.h"
+
+#include <QDate>
+#include <QHash>
+#include <QLabel>
+#include <QMenu>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+// Keeps values in memory and counts the writes.
+class RecordingSettings final : public SettingsService {
+public:
+    std::optional<QString> getString(const QString& key) const override
+    {
+        return values.contains(key) ? std::optional<QString>(values.value(key)) : std::nullopt;
+    }
+    QFuture<void> setString(const QString& key, const QString& value) override
+    {
+        values.insert(key, value);
+        writes << key + QLatin1Char('=') + value;
+        return QtFuture::makeReadyFuture();
+    }
+
+    QHash<QString, QString> values;
+    QStringList writes;
+};
+
+AppSpec testSpec()
+{
+    return AppSpec{.id = "korvane",
+        .name = "Korvane",
+        .version = "0.1.0",
+        .company = "Quorvel",
+        .url = "https://quorvel.example",
+        .windowSize = QSizeF(1100, 760),
+        .minWindowSize = QSizeF(680, 480)};
+}
+
+std::vector<Override> shellOverrides(std::shared_ptr<RecordingSettings> settings, QuorvelLocale locale)
+{
+    std::vector<Override> overrides;
+    overrides.push_back(appSpecProvider.overrideWithValue(testSpec()));
+    overrides.push_back(
+        settingsServiceProvider.overrideWithValue(std::shared_ptr<SettingsService>(settings)));
+    overrides.push_back(quorvelLocaleProvider.overrideWith([locale](Ref&) {
+        return std::make_unique<QuorvelLocaleController>(QuorvelLocaleSources{
+            .environment = [locale] { return std::optional<QString>(quorvelLocaleCode(locale)); },
+            .installerLanguage = [] { return std::optional<QString>(); },
+            .systemLocaleName = [] { return std::optional<QString>(); },
+        });
+    }));
+    return overrides;
+}
+
+struct ShellScope {
+    explicit ShellScope(QuorvelLocale locale = QuorvelLocale::en)
+        : settings(std::make_shared<RecordingSettings>())
+        , container(shellOverrides(settings, locale))
+        , shell(container, std::make_unique<QWidget>())
+    {
+    }
+
+    QToolButton* button(const char* name) { return shell.findChild<QToolButton*>(QString::fromLatin1(name)); }
+    FooterBar* footer() { return shell.findChild<FooterBar*>(QStringLiteral("_FooterBar")); }
+
+    std::shared_ptr<RecordingSettings> settings;
+    ProviderContainer container;
+    QuorvelShell shell;
+};
+
+} // namespace
+
+class QuorvelShellTest : public QObject {
+    Q_OBJECT
+private slots:
+    void titleShowsNameAndVersion();
+    void narrowWindowShortensOnlyTheName();
+    void themeButtonShowsWhatAPressSelects();
+    void languageMenuListsSixteenWithOneCheck();
+    void pickingALanguageSetsItEvenWhenCurrent();
+    void tooltipsFollowTheLanguageAtOnce();
+    void footerAddressFollowsTheLanguage_data();
+    void footerAddressFollowsTheLanguage();
+    void aboutOpensFromTheOverflowMenu();
+    void legalLineCarriesTheYearOfTheDay();
+};
+
+void QuorvelShellTest::titleShowsNameAndVersion()
+{
+    ShellScope scope;
+    QCOMPARE(scope.shell.findChild<QLabel*>("shellName")->text(), QStringLiteral("Korvane"));
+    QCOMPARE(scope.shell.findChild<QLabel*>("shellVersion")->text(), QStringLiteral("v0.1.0"));
+}
+
+void QuorvelShellTest::narrowWindowShortensOnlyTheName()
+{
+    ShellScope scope;
+    scope.shell.resize(140, 300);
+    scope.shell.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&scope.shell));
+    auto* name = scope.shell.findChild<QLabel*>("shellName");
+    auto* version = scope.shell.findChild<QLabel*>("shellVersion");
+    QVERIFY(name->width() < name->sizeHint().width());
+    QVERIFY(version->width() >= version->sizeHint().width());
+}
+
+void QuorvelShellTest::themeButtonShowsWhatAPressSelects()
+{
+    ShellScope scope;
+    QToolButton* theme = scope.button("themeButton");
+    const struct {
+        MaterialIcon icon;
+        const char* tooltip;
+        const char* stored;
+    } cycle[] = {
+        {MaterialIcon::lightMode, "Switch to light", "light"},
+        {MaterialIcon::darkMode, "Switch to dark", "dark"},
+        {MaterialIcon::brightnessAuto, "Switch to system", "system"},
+    };
+    QCOMPARE(scope.container.read(themeModeProvider), ThemeMode::system);
+    for (const auto& step : cycle) {
+        QCOMPARE(theme->text(), materialIconText(step.icon));
+        QCOMPARE(theme->toolTip(), QString::fromLatin1(step.tooltip));
+        QTest::mouseClick(theme, Qt::LeftButton);
+        QCOMPARE(scope.settings->values.value("themeMode"), QString::fromLatin1(step.stored));
+    }
+    QCOMPARE(scope.container.read(themeModeProvider), ThemeMode::system);
+    QCOMPARE(theme->toolTip(), QStringLiteral("Switch to light"));
+}
+
+void QuorvelShellTest::languageMenuListsSixteenWithOneCheck()
+{
+    ShellScope scope(QuorvelLocale::ja);
+    QMenu* menu = scope.button("languageButton")->menu();
+    const QList<QAction*> entries = menu->actions();
+    QCOMPARE(entries.size(), 16);
+    const QStringList names{"English", "Русский", "Bahasa Indonesia", "Čeština", "Deutsch", "Español",
+        "Français", "Italiano", "Nederlands", "Polski", "Português", "Svenska", "Türkçe", "中文", "日本語",
+        "한국어"};
+    QStringList checked;
+    for (int i = 0; i < entries.size(); ++i) {
+        QCOMPARE(entries[i]->text(), names[i]);
+        if (entries[i]->isChecked()) {
+            checked << entries[i]->text();
+        }
+    }
+    QCOMPARE(checked, QStringList{"日本語"});
+
+    entries[4]->trigger();
+    QCOMPARE(scope.container.read(quorvelLocaleProvider), QuorvelLocale::de);
+    checked.clear();
+    for (QAction* entry : entries) {
+        if (entry->isChecked()) {
+            checked << entry->text();
+        }
+    }
+    QCOMPARE(checked, QStringList{"Deutsch"});
+}
+
+void QuorvelShellTest::pickingALanguageSetsItEvenWhenCurrent()
+{
+    ShellScope scope(QuorvelLocale::fr);
+    scope.settings->writes.clear();
+    QAction* french = scope.button("languageButton")->menu()->actions().at(6);
+    QVERIFY(french->isChecked());
+    french->trigger();
+    QCOMPARE(scope.settings->writes, QStringList{"locale=fr"});
+    QVERIFY(french->isChecked());
+}
+
+void QuorvelShellTest::tooltipsFollowTheLanguageAtOnce()
+{
+    ShellScope scope;
+    scope.container.controller(themeModeProvider).set(ThemeMode::dark);
+    QCOMPARE(scope.button("themeButton")->toolTip(), QStringLiteral("Switch to system"));
+    scope.container.controller(quorvelLocaleProvider).set(QuorvelLocale::ru);
+    QCOMPARE(scope.button("themeButton")->toolTip(), QStringLiteral("Системная тема"));
+    QCOMPARE(scope.button("languageButton")->toolTip(), QStringLiteral("Язык интерфейса"));
+    QCOMPARE(scope.button("overflowButton")->menu()->actions().at(0)->text(), QStringLiteral("О программе"));
+}
+
+void QuorvelShellTest::footerAddressFollowsTheLanguage_data()
+{
+    QTest::addColumn<QuorvelLocale>("locale");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("text");
+    const QString query = "?utm_source=korvane&utm_medium=footer&utm_campaign=v0.1.0";
+    QTest::newRow("en") << QuorvelLocale::en << "https://quorvel.example/feedback/" + query
+                        << "Quorvel — utilities for your PC · Feedback on quorvel.example";
+    QTest::newRow("de") << QuorvelLocale::de << "https://quorvel.example/de/feedback/" + query
+                        << "Quorvel — Werkzeuge für Ihren PC · Feedback auf quorvel.example";
+    QTest::newRow("ja") << QuorvelLocale::ja << "https://quorvel.example/ja/feedback/" + query
+                        << "Quorvel — PCのためのツール · quorvel.example でフィードバック";
+}
+
+void QuorvelShellTest::footerAddressFollowsTheLanguage()
+{
+    QFETCH(QuorvelLocale, locale);
+    QFETCH(QString, address);
+    QFETCH(QString, text);
+    ShellScope scope;
+    scope.container.controller(quorvelLocaleProvider).set(locale);
+    FooterBar* footer = scope.footer();
+    QCOMPARE(footer->height(), FooterBar::barHeight);
+    QCOMPARE(footer->address(), address);
+    QCOMPARE(footer->toolTip(), address);
+    QCOMPARE(footer->text(), text);
+}
+
+void QuorvelShellTest::aboutOpensFromTheOverflowMenu()
+{
+    ShellScope scope;
+    QMenu* overflow = scope.button("overflowButton")->menu();
+    QCOMPARE(overflow->actions().size(), 1);
+    QCOMPARE(overflow->actions().at(0)->text(), QStringLiteral("About"));
+    overflow->actions().at(0)->trigger();
+    auto* dialog = scope.shell.findChild<QuorvelAboutDialog*>();
+    QVERIFY(dialog);
+    QTRY_VERIFY(dialog->isVisible());
+    QCOMPARE(dialog->findChild<QLabel*>("aboutName")->text(), QStringLiteral("Korvane"));
+    QCOMPARE(dialog->findChild<QLabel*>("aboutVersion")->text(), QStringLiteral("0.1.0"));
+    QCOMPARE(dialog->findChild<QLabel*>("aboutLegal")->text(),
+        QStringLiteral("© %1 Quorvel — utilities for your PC").arg(QDate::currentDate().year()));
+    QCOMPARE(dialog->findChild<QLabel*>("aboutBody")->text(),
+        QStringLiteral("This utility is free to use and share."));
+    QVERIFY(dialog->findChild<QLabel*>("aboutLink")->text().contains("https://quorvel.example"));
+    dialog->reject();
+}
+
+void QuorvelShellTest::legalLineCarriesTheYearOfTheDay()
+{
+    QCOMPARE(QuorvelAboutDialog::legalLine(testSpec(), "utilities for your PC", QDate(2031, 1, 1)),
+        QStringLiteral("© 2031 Quorvel — utilities for your PC"));
+}
+
+QTEST_MAIN(QuorvelShellTest)
+#include "quorvel_shell_qtest.moc"
