@@ -229,7 +229,7 @@ TEST(ParseNetshInterfaces, CopesWithHugeAndGarbledReports)
 {
     // Several megabytes of reports: the first signal and rates, the last name.
     const QString report = fixture(u"en_two_interfaces.txt"_s);
-    const QString huge = report.repeated(5 * 1024 * 1024 / (report.size() * 2) + 1);
+    const QString huge = report.repeated(5 * 1024 * 1024 / report.toUtf8().size() + 1);
     EXPECT_EQ(parseNetshInterfaces(huge), parseNetshInterfaces(report));
 
     // Binary garbage, decoded as the source would decode it.

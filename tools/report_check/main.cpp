@@ -1,0 +1,84 @@
+// korvane-report: checks the interface reports that users send in.
+//
+//   korvane-report < report.txt   prints the parsed status as one JSON line
+//   korvane-report --monitor      runs the monitor and prints each published
+//                                 state on a line of its own until Ctrl+C
+
+#include "di/korvane_providers.h"
+#include "logic/models/netsh_parser.h"
+#include "state_json.h"
+
+#include <QCoreApplication>
+#include <QStringDecoder>
+#include <QTimer>
+
+#include <csignal>
+#include <iostream>
+#include <iterator>
+#include <string>
+
+namespace {
+
+volatile std::sig_atomic_t interrupted = 0;
+
+void noteInterrupt(int)
+{
+    interrupted = 1;
+}
+
+// Reports saved from a console come as UTF-8, or as UTF-16 with a byte order
+// mark when PowerShell redirected them.
+QString readReport(std::istream& in)
+{
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const QByteArrayView data(bytes.data(), qsizetype(bytes.size()));
+    QStringDecoder decoder(QStringConverter::encodingForData(data).value_or(QStringConverter::Utf8));
+    return decoder.decode(data);
+}
+
+int checkReport()
+{
+    std::cout << jsonLine(statusJson(parseNetshInterfaces(readReport(std::cin)))) << std::endl;
+    return 0;
+}
+
+int monitor(QCoreApplication& app)
+{
+    std::signal(SIGINT, noteInterrupt);
+    std::signal(SIGTERM, noteInterrupt);
+    // A signal handler may only set a flag; the event loop looks at it.
+    QTimer interruptCheck;
+    QObject::connect(&interruptCheck, &QTimer::timeout, &app, [&app] {
+        if (interrupted) {
+            app.quit();
+        }
+    });
+    interruptCheck.start(100);
+
+    ProviderContainer container;
+    auto subscription = container.listen(korvaneProvider, [](const KorvaneState& state) {
+        // Ctrl+C also ends the report programs under way; what they leave
+        // behind is no report.
+        if (!interrupted) {
+            std::cout << stateLine(state) << std::endl;
+        }
+    });
+    container.controller(korvaneProvider).start();
+    return app.exec();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList arguments = app.arguments().mid(1);
+    if (arguments.isEmpty()) {
+        return checkReport();
+    }
+    if (arguments == QStringList{QStringLiteral("--monitor")}) {
+        return monitor(app);
+    }
+    std::cerr << "usage: korvane-report < report.txt\n       korvane-report --monitor\n";
+    return 2;
+}
