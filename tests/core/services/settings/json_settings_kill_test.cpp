@@ -2,6 +2,7 @@
 // settings.json holding a complete write, never a partial one, and never one
 // older than the last write it had reported as done.
 
+#include "file_bytes.h"
 #include "settings_writer_child.h"
 
 #include <gtest/gtest.h>
@@ -12,19 +13,11 @@
 #include <QThread>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string readBytes(const fs::path& path)
-{
-    std::ifstream stream(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
-}
 
 // The number of the last write the child reported as done, 0 for none.
 qint64 lastReported(const QByteArray& output)

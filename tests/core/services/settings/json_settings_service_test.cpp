@@ -1,29 +1,18 @@
 #include "services/settings/json_settings_service.h"
 
+#include "file_bytes.h"
+
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <string>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string readBytes(const fs::path& path)
-{
-    std::ifstream stream(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
-}
-
-void writeBytes(const fs::path& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
 
 class JsonSettings : public testing::Test {
 protected:

@@ -1,28 +1,17 @@
 #include "services/settings/settings_file_writer.h"
 
+#include "file_bytes.h"
+
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string readBytes(const fs::path& path)
-{
-    std::ifstream stream(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
-}
-
-void writeBytes(const fs::path& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
 
 std::error_code refuseRename(const fs::path&, const fs::path&)
 {
