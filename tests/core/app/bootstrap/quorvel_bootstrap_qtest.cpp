@@ -1,0 +1,265 @@
+// Start-up: the settings folder, the order of the overrides, the window
+// preparation and what happens when it or the settings folder fails.
+
+#include "app/app_providers/app_providers.h"
+#include "app/bootstrap/quorvel_bootstrap.h"
+#include "app/bootstrap/quorvel_provider_scope.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+const char* const environmentNames[] = {"QUORVEL_DATA_DIR", "APPDATA", "XDG_CONFIG_HOME", "HOME"};
+
+AppSpec testSpec()
+{
+    return AppSpec{.id = "korvane",
+        .name = "Korvane",
+        .version = "0.1.0",
+        .company = "Quorvel",
+        .url = "https://quorvel.example",
+        .windowSize = QSizeF(1100, 760),
+        .minWindowSize = QSizeF(680, 480)};
+}
+
+// An engine that records what start-up asks of it; it can fail one window
+// method, by a failed reply or by throwing.
+struct FakeEngine {
+    QStringList calls;
+    QByteArray options;
+    QString failingMethod;
+    bool throwInstead = false;
+    std::unique_ptr<QWidget> root;
+
+    QuorvelEngineBinding binding()
+    {
+        return QuorvelEngineBinding{
+            .ensureInitialized = [this] { calls << "ensureInitialized"; },
+            .invokeMethod =
+                [this](const QString& channel, const QString& method, const QByteArray& arguments) {
+                    calls << channel + "." + method;
+                    if (method == "waitUntilReadyToShow") {
+                        options = arguments;
+                    }
+                    if (method == failingMethod) {
+                        if (throwInstead) {
+                            throw std::runtime_error("no such plugin");
+                        }
+                        return QtFuture::makeExceptionalFuture<QByteArray>(
+                            std::make_exception_ptr(std::runtime_error("rejected")));
+                    }
+                    return QtFuture::makeReadyFuture(QByteArray("null"));
+                },
+            .setRootWidget =
+                [this](QWidget* handed) {
+                    calls << "setRootWidget";
+                    root.reset(handed);
+                },
+        };
+    }
+};
+
+QuorvelHomeBuilder plainHome()
+{
+    return [](ProviderContainer&) { return std::make_unique<QWidget>(); };
+}
+
+} // namespace
+
+class QuorvelBootstrapTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void settingsDirectory_data();
+    void settingsDirectory();
+    void overridesPutTheStartUpProductsFirst();
+    void runPreparesTheWindowThenHandsOverTheRoot();
+    void windowFailuresAreSkipped_data();
+    void windowFailuresAreSkipped();
+    void unusableSettingsFolderKeepsChoicesForTheRun();
+
+private:
+    QHash<QByteArray, std::optional<QByteArray>> savedEnvironment_;
+    QTemporaryDir data_;
+};
+
+void QuorvelBootstrapTest::init()
+{
+    for (const char* name : environmentNames) {
+        savedEnvironment_[name]
+            = qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt;
+    }
+    qputenv("QUORVEL_DATA_DIR", data_.path().toUtf8());
+}
+
+void QuorvelBootstrapTest::cleanup()
+{
+    for (auto it = savedEnvironment_.cbegin(); it != savedEnvironment_.cend(); ++it) {
+        if (it.value()) {
+            qputenv(it.key().constData(), *it.value());
+        } else {
+            qunsetenv(it.key().constData());
+        }
+    }
+}
+
+void QuorvelBootstrapTest::settingsDirectory_data()
+{
+    // Each variable: absent (null), or the value (which may be empty).
+    QTest::addColumn<QString>("dataDir");
+    QTest::addColumn<QString>("appData");
+    QTest::addColumn<QString>("xdgConfig");
+    QTest::addColumn<QString>("home");
+    QTest::addColumn<QString>("expected");
+    const QString absent;
+    const QString empty = "";
+    const QString temp = QDir::tempPath();
+    QTest::newRow("data dir, no maker level") << "/d"
+                                              << "/a" << absent << "/h"
+                                              << "/d/korvane";
+    QTest::newRow("data dir with a trailing separator") << "/d/" << absent << absent << "/h"
+                                                        << "/d/korvane";
+    QTest::newRow("data dir is not trimmed") << " /d " << absent << absent << "/h"
+                                             << " /d /korvane";
+    QTest::newRow("empty data dir counts as absent") << empty << "/a" << absent << "/h"
+                                                     << "/a/Quorvel/korvane";
+    QTest::newRow("appdata") << absent << "/a"
+                             << "/x"
+                             << "/h"
+                             << "/a/Quorvel/korvane";
+    QTest::newRow("empty appdata counts as absent") << absent << empty << "/x"
+                                                    << "/h"
+                                                    << "/x/Quorvel/korvane";
+    QTest::newRow("config home") << absent << absent << "/x"
+                                 << "/h"
+                                 << "/x/Quorvel/korvane";
+    QTest::newRow("relative config home is ignored") << absent << absent << "x"
+                                                     << "/h"
+                                                     << "/h/.config/Quorvel/korvane";
+    QTest::newRow("home") << absent << absent << absent << "/h"
+                          << "/h/.config/Quorvel/korvane";
+    QTest::newRow("nothing: temporary folder")
+        << absent << absent << absent << absent << temp + "/Quorvel/korvane";
+}
+
+void QuorvelBootstrapTest::settingsDirectory()
+{
+    QFETCH(QString, dataDir);
+    QFETCH(QString, appData);
+    QFETCH(QString, xdgConfig);
+    QFETCH(QString, home);
+    QFETCH(QString, expected);
+    const QString values[] = {dataDir, appData, xdgConfig, home};
+    for (std::size_t i = 0; i < std::size(environmentNames); ++i) {
+        if (values[i].isNull()) {
+            qunsetenv(environmentNames[i]);
+        } else {
+            qputenv(environmentNames[i], values[i].toUtf8());
+        }
+    }
+    QCOMPARE(QuorvelBootstrap::settingsDirectory("korvane"), expected);
+}
+
+void QuorvelBootstrapTest::overridesPutTheStartUpProductsFirst()
+{
+    auto settings = QuorvelBootstrap::openSettings(data_.path());
+    {
+        ProviderContainer container(QuorvelBootstrap::overrides(testSpec(), settings, {}));
+        QCOMPARE(container.overriddenNames(),
+            (std::vector<std::string>{appSpecProvider.name(), settingsServiceProvider.name()}));
+        QCOMPARE(container.read(appSpecProvider), testSpec());
+        QCOMPARE(container.read(settingsServiceProvider), settings);
+    }
+    const Provider<int> extra("extraProvider", [](Ref&) { return 1; });
+    ProviderContainer container(
+        QuorvelBootstrap::overrides(testSpec(), settings, {extra.overrideWithValue(2)}));
+    QCOMPARE(container.overriddenNames(),
+        (std::vector<std::string>{appSpecProvider.name(), settingsServiceProvider.name(), "extraProvider"}));
+    QCOMPARE(container.read(extra), 2);
+}
+
+void QuorvelBootstrapTest::runPreparesTheWindowThenHandsOverTheRoot()
+{
+    FakeEngine engine;
+    QFuture<void> started = QuorvelBootstrap::run(testSpec(), plainHome(), {}, engine.binding());
+    QVERIFY(QTest::qWaitFor([&] { return started.isFinished(); }, 5000));
+    QCOMPARE(engine.calls,
+        (QStringList{"ensureInitialized", "window_manager.ensureInitialized",
+            "window_manager.waitUntilReadyToShow", "window_manager.show", "window_manager.focus",
+            "setRootWidget"}));
+
+    const QJsonObject options = QJsonDocument::fromJson(engine.options).object();
+    QCOMPARE(options["size"].toObject(), (QJsonObject{{"width", 1100}, {"height", 760}}));
+    QCOMPARE(options["minimumSize"].toObject(), (QJsonObject{{"width", 680}, {"height", 480}}));
+    QCOMPARE(options["center"].toBool(), true);
+    QCOMPARE(options["backgroundColor"].toInteger(-1), 0);
+    QCOMPARE(options["skipTaskbar"].toBool(true), false);
+    QCOMPARE(options["title"].toString(), QStringLiteral("Korvane"));
+    QCOMPARE(options["titleBarStyle"].toString(), QStringLiteral("normal"));
+
+    auto* scope = dynamic_cast<QuorvelProviderScope*>(engine.root.get());
+    QVERIFY(scope);
+    QCOMPARE(scope->windowTitle(), QStringLiteral("Korvane"));
+    QCOMPARE(scope->container().overriddenNames(),
+        (std::vector<std::string>{appSpecProvider.name(), settingsServiceProvider.name()}));
+    // The store lives in the settings folder; the first start stores the
+    // language it chose.
+    QTRY_VERIFY(QFile::exists(data_.filePath("korvane/settings.json")));
+}
+
+void QuorvelBootstrapTest::windowFailuresAreSkipped_data()
+{
+    QTest::addColumn<QString>("failing");
+    QTest::addColumn<bool>("throws");
+    QTest::addColumn<QStringList>("windowCalls");
+    const QString wm = "window_manager.";
+    QTest::newRow("plugin missing") << "ensureInitialized" << true << QStringList{wm + "ensureInitialized"};
+    QTest::newRow("options rejected") << "waitUntilReadyToShow" << false
+                                      << QStringList{wm + "ensureInitialized", wm + "waitUntilReadyToShow"};
+    QTest::newRow("show fails") << "show" << false
+                                << QStringList{
+                                       wm + "ensureInitialized", wm + "waitUntilReadyToShow", wm + "show"};
+}
+
+void QuorvelBootstrapTest::windowFailuresAreSkipped()
+{
+    QFETCH(QString, failing);
+    QFETCH(bool, throws);
+    QFETCH(QStringList, windowCalls);
+    FakeEngine engine;
+    engine.failingMethod = failing;
+    engine.throwInstead = throws;
+    QFuture<void> started = QuorvelBootstrap::run(testSpec(), plainHome(), {}, engine.binding());
+    QVERIFY(QTest::qWaitFor([&] { return started.isFinished(); }, 5000));
+    started.waitForFinished();
+    QCOMPARE(engine.calls, QStringList{"ensureInitialized"} + windowCalls + QStringList{"setRootWidget"});
+    QVERIFY(dynamic_cast<QuorvelProviderScope*>(engine.root.get()));
+}
+
+void QuorvelBootstrapTest::unusableSettingsFolderKeepsChoicesForTheRun()
+{
+    // A folder that cannot be made: its parent is a file.
+    QFile blocker(data_.filePath("blocker"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString folder = data_.filePath("blocker/korvane");
+
+    auto settings = QuorvelBootstrap::openSettings(folder);
+    QVERIFY(settings);
+    QCOMPARE(settings->getString("themeMode"), std::nullopt);
+    QFuture<void> write = settings->setString("themeMode", "dark");
+    QCOMPARE(settings->getString("themeMode"), std::optional<QString>("dark"));
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, write.waitForFinished());
+}
+
+QTEST_MAIN(QuorvelBootstrapTest)
+#include "quorvel_bootstrap_qtest.moc"
