@@ -69,6 +69,20 @@ void writeDurably(const fs::path& path, std::string_view content)
     }
 }
 
+void copyOver(const fs::path& from, const fs::path& to)
+{
+#ifdef _WIN32
+    // MinGW's copy_file takes any two files for the same one and refuses to
+    // overwrite; the system's own copy has no such confusion.
+    if (!CopyFileW(from.c_str(), to.c_str(), FALSE)) {
+        throw fs::filesystem_error("cannot copy the temporary settings file", from, to,
+                                   std::error_code(static_cast<int>(GetLastError()), std::system_category()));
+    }
+#else
+    fs::copy_file(from, to, fs::copy_options::overwrite_existing);
+#endif
+}
+
 } // namespace
 
 std::error_code renameReplacing(const fs::path& from, const fs::path& to)
@@ -95,6 +109,6 @@ void writeSettingsFile(const fs::path& target, std::string_view content, RenameF
     }
     // Refused, for instance while another program holds the file open
     // without sharing deletion: overwrite it in place instead.
-    fs::copy_file(temporary, target, fs::copy_options::overwrite_existing);
+    copyOver(temporary, target);
     fs::remove(temporary);
 }
