@@ -97,6 +97,8 @@ QFuture<QString> WindowsWlanSource::interfaces()
     auto* process = new QProcess(&running_);
     prepareProgram(*process);
     process->setStandardInputFile(QProcess::nullDevice());
+    // Never read, so not kept either.
+    process->setStandardErrorFile(QProcess::nullDevice());
 
     auto* deadline = new QTimer(process);
     deadline->setSingleShot(true);
