@@ -3,6 +3,7 @@
 #include "analytics/quorvel_tracked_url.h"
 #include "platform/open_url/open_url.h"
 #include "ui/widgets/quorvel_text.h"
+#include "ui/widgets/quorvel_theme_scope.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -36,10 +37,13 @@ QuorvelAboutDialog::QuorvelAboutDialog(
     layout->addWidget(legal);
     layout->addSpacing(20);
 
-    // The link's colour and underline come from the style sheet; the text is
-    // the plain address, and a click goes through the tracked address.
-    auto* link = new QLabel(
-        QStringLiteral("<a href=\"%1\">%2</a>").arg(spec.url.toHtmlEscaped(), spec.url.toHtmlEscaped()));
+    // The plain address in the primary colour, underlined; a click goes
+    // through the tracked address. A dialog is a window of its own, so the
+    // colour is written into the link rather than left to the palette.
+    const QColor primary = QuorvelThemeScope::colorsOf(parent).primary;
+    auto* link
+        = new QLabel(QStringLiteral("<a href=\"%1\" style=\"color: %2; text-decoration: underline;\">%1</a>")
+                         .arg(spec.url.toHtmlEscaped(), primary.name()));
     link->setObjectName(QStringLiteral("aboutLink"));
     link->setTextFormat(Qt::RichText);
     link->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
@@ -52,6 +56,7 @@ QuorvelAboutDialog::QuorvelAboutDialog(
     auto* body = quorvelLabel(strings.aboutBody, "bodyMedium", "onSurfaceVariant");
     body->setObjectName(QStringLiteral("aboutBody"));
     body->setWordWrap(true);
+    body->setMinimumWidth(320);
     layout->addWidget(body);
     layout->addSpacing(24);
 

@@ -6,10 +6,13 @@
 
 #include "app/bootstrap/quorvel_provider_scope.h"
 #include "app/quorvel_app/quorvel_app.h"
+#include "app/shell/quorvel_about_dialog.h"
+#include "app/shell/quorvel_shell.h"
 #include "ui/home_view/korvane_home.h"
 
 #include <QDir>
 #include <QImage>
+#include <QMenu>
 #include <QTest>
 
 #include <cmath>
@@ -19,6 +22,10 @@ class HomeScreenshots : public QObject {
 private slots:
     void window_data();
     void window();
+    void popups();
+
+private:
+    static QString saveShot(const QImage& shot, const QString& name);
 };
 
 void HomeScreenshots::window_data()
@@ -59,12 +66,46 @@ void HomeScreenshots::window()
     }
     QTest::qWait(50);
 
+    QVERIFY(
+        !saveShot(root.grab().toImage(), "home-" + quorvelLocaleCode(locale) + "-" + themeMode).isEmpty());
+}
+
+// The language menu and the about dialog, which the window shots do not show.
+void HomeScreenshots::popups()
+{
+    auto settings = std::make_shared<MemorySettingsService>(QStringLiteral("screenshots"));
+    settings->setString(QStringLiteral("themeMode"), QStringLiteral("dark"));
+    QuorvelProviderScope root(viewOverrides(std::make_shared<FakeWlanSource>(), QuorvelLocale::ru, settings),
+        [](ProviderContainer& container) {
+            return std::make_unique<QuorvelApp>(
+                container, [](ProviderContainer& inner) { return std::make_unique<KorvaneHome>(inner); });
+        });
+    root.resize(1100, 760);
+    root.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&root));
+
+    auto* menu = root.findChild<QMenu*>(QStringLiteral("languageMenu"));
+    menu->popup(QPoint(0, 0));
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    QVERIFY(!saveShot(menu->grab().toImage(), "language-menu-ru-dark").isEmpty());
+    menu->hide();
+
+    dynamic_cast<QuorvelShell&>(*root.findChild<QWidget*>(QStringLiteral("quorvelShell"))).openAbout();
+    auto* about = root.findChild<QuorvelAboutDialog*>();
+    QVERIFY(QTest::qWaitForWindowExposed(about));
+    QVERIFY(!saveShot(about->grab().toImage(), "about-ru-dark").isEmpty());
+    about->reject();
+}
+
+QString HomeScreenshots::saveShot(const QImage& shot, const QString& name)
+{
     const QString folder = qEnvironmentVariable("KORVANE_BINARY_DIR", QDir::currentPath()) + "/screenshots";
-    QVERIFY(QDir().mkpath(folder));
-    const QString file = folder + "/home-" + quorvelLocaleCode(locale) + "-" + themeMode + ".png";
-    const QImage shot = root.grab().toImage();
-    QVERIFY(shot.save(file));
+    const QString file = folder + "/" + name + ".png";
+    if (!QDir().mkpath(folder) || !shot.save(file)) {
+        return {};
+    }
     qInfo("saved %s", qPrintable(file));
+    return file;
 }
 
 QTEST_MAIN(HomeScreenshots)
