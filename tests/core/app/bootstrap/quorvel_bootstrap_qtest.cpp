@@ -1,6 +1,8 @@
 // Start-up: the settings folder, the order of the overrides, the window
 // preparation and what happens when it or the settings folder fails.
 
+#include "../shell/quorvel_test_scope.h"
+
 #include "app/app_providers/app_providers.h"
 #include "app/bootstrap/quorvel_bootstrap.h"
 #include "app/bootstrap/quorvel_provider_scope.h"
@@ -18,17 +20,6 @@
 namespace {
 
 const char* const environmentNames[] = {"QUORVEL_DATA_DIR", "APPDATA", "XDG_CONFIG_HOME", "HOME"};
-
-AppSpec testSpec()
-{
-    return AppSpec{.id = "korvane",
-        .name = "Korvane",
-        .version = "0.1.0",
-        .company = "Quorvel",
-        .url = "https://quorvel.example",
-        .windowSize = QSizeF(1100, 760),
-        .minWindowSize = QSizeF(680, 480)};
-}
 
 // An engine that records what start-up asks of it; it can fail one window
 // method, by a failed reply or by throwing.
@@ -173,15 +164,15 @@ void QuorvelBootstrapTest::overridesPutTheStartUpProductsFirst()
 {
     auto settings = QuorvelBootstrap::openSettings(data_.path());
     {
-        ProviderContainer container(QuorvelBootstrap::overrides(testSpec(), settings, {}));
+        ProviderContainer container(QuorvelBootstrap::overrides(quorvelTestSpec(), settings, {}));
         QCOMPARE(container.overriddenNames(),
             (std::vector<std::string>{appSpecProvider.name(), settingsServiceProvider.name()}));
-        QCOMPARE(container.read(appSpecProvider), testSpec());
+        QCOMPARE(container.read(appSpecProvider), quorvelTestSpec());
         QCOMPARE(container.read(settingsServiceProvider), settings);
     }
     const Provider<int> extra("extraProvider", [](Ref&) { return 1; });
     ProviderContainer container(
-        QuorvelBootstrap::overrides(testSpec(), settings, {extra.overrideWithValue(2)}));
+        QuorvelBootstrap::overrides(quorvelTestSpec(), settings, {extra.overrideWithValue(2)}));
     QCOMPARE(container.overriddenNames(),
         (std::vector<std::string>{appSpecProvider.name(), settingsServiceProvider.name(), "extraProvider"}));
     QCOMPARE(container.read(extra), 2);
@@ -190,7 +181,7 @@ void QuorvelBootstrapTest::overridesPutTheStartUpProductsFirst()
 void QuorvelBootstrapTest::runPreparesTheWindowThenHandsOverTheRoot()
 {
     FakeEngine engine;
-    QFuture<void> started = QuorvelBootstrap::run(testSpec(), plainHome(), {}, engine.binding());
+    QFuture<void> started = QuorvelBootstrap::run(quorvelTestSpec(), plainHome(), {}, engine.binding());
     QVERIFY(QTest::qWaitFor([&] { return started.isFinished(); }, 5000));
     QCOMPARE(engine.calls,
         (QStringList{"ensureInitialized", "window_manager.ensureInitialized",
@@ -238,7 +229,7 @@ void QuorvelBootstrapTest::windowFailuresAreSkipped()
     FakeEngine engine;
     engine.failingMethod = failing;
     engine.throwInstead = throws;
-    QFuture<void> started = QuorvelBootstrap::run(testSpec(), plainHome(), {}, engine.binding());
+    QFuture<void> started = QuorvelBootstrap::run(quorvelTestSpec(), plainHome(), {}, engine.binding());
     QVERIFY(QTest::qWaitFor([&] { return started.isFinished(); }, 5000));
     started.waitForFinished();
     QCOMPARE(engine.calls, QStringList{"ensureInitialized"} + windowCalls + QStringList{"setRootWidget"});

@@ -1,6 +1,8 @@
 // The root view: title, theme by mode with its fade, the toolkit's own texts
 // in the current language.
 
+#include "../shell/quorvel_test_scope.h"
+
 #include "app/app_providers/app_providers.h"
 #include "app/bootstrap/memory_settings_service.h"
 #include "app/locale/quorvel_locale_controller.h"
@@ -29,13 +31,7 @@ std::vector<Override> appOverrides(QuorvelLocale locale, const QString& themeMod
         .minWindowSize = QSizeF(680, 480)}));
     overrides.push_back(
         settingsServiceProvider.overrideWithValue(std::shared_ptr<SettingsService>(settings)));
-    overrides.push_back(quorvelLocaleProvider.overrideWith([locale](Ref&) {
-        return std::make_unique<QuorvelLocaleController>(QuorvelLocaleSources{
-            .environment = [locale] { return std::optional<QString>(quorvelLocaleCode(locale)); },
-            .installerLanguage = [] { return std::optional<QString>(); },
-            .systemLocaleName = [] { return std::optional<QString>(); },
-        });
-    }));
+    overrides.push_back(fixedLocale(locale));
     return overrides;
 }
 

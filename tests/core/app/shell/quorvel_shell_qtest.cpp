@@ -1,6 +1,8 @@
 // The frame: title bar, theme button, language menu, about dialog and footer,
 // driven through the state container.
 
+#include "quorvel_test_scope.h"
+
 #include "app/app_providers/app_providers.h"
 #include "app/locale/quorvel_locale_controller.h"
 #include "app/shell/footer_bar.h"
@@ -36,30 +38,13 @@ public:
     QStringList writes;
 };
 
-AppSpec testSpec()
-{
-    return AppSpec{.id = "korvane",
-        .name = "Korvane",
-        .version = "0.1.0",
-        .company = "Quorvel",
-        .url = "https://quorvel.example",
-        .windowSize = QSizeF(1100, 760),
-        .minWindowSize = QSizeF(680, 480)};
-}
-
 std::vector<Override> shellOverrides(std::shared_ptr<RecordingSettings> settings, QuorvelLocale locale)
 {
     std::vector<Override> overrides;
-    overrides.push_back(appSpecProvider.overrideWithValue(testSpec()));
+    overrides.push_back(appSpecProvider.overrideWithValue(quorvelTestSpec()));
     overrides.push_back(
         settingsServiceProvider.overrideWithValue(std::shared_ptr<SettingsService>(settings)));
-    overrides.push_back(quorvelLocaleProvider.overrideWith([locale](Ref&) {
-        return std::make_unique<QuorvelLocaleController>(QuorvelLocaleSources{
-            .environment = [locale] { return std::optional<QString>(quorvelLocaleCode(locale)); },
-            .installerLanguage = [] { return std::optional<QString>(); },
-            .systemLocaleName = [] { return std::optional<QString>(); },
-        });
-    }));
+    overrides.push_back(fixedLocale(locale));
     return overrides;
 }
 
@@ -240,7 +225,7 @@ void QuorvelShellTest::aboutOpensFromTheOverflowMenu()
 
 void QuorvelShellTest::legalLineCarriesTheYearOfTheDay()
 {
-    QCOMPARE(QuorvelAboutDialog::legalLine(testSpec(), "utilities for your PC", QDate(2031, 1, 1)),
+    QCOMPARE(QuorvelAboutDialog::legalLine(quorvelTestSpec(), "utilities for your PC", QDate(2031, 1, 1)),
         QStringLiteral("© 2031 Quorvel — utilities for your PC"));
 }
 

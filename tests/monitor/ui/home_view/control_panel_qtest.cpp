@@ -47,6 +47,13 @@ struct PanelScope {
         return pollOnce(container);
     }
 
+    bool show(int height)
+    {
+        panel.resize(ControlPanel::panelWidth, height);
+        panel.show();
+        return QTest::qWaitForWindowExposed(&panel);
+    }
+
     bool fail(const QString& message)
     {
         source->failure = message;
@@ -231,9 +238,7 @@ void ControlPanelTest::panelKeepsItsWidth()
 void ControlPanelTest::infoBoxStartsHalfwayDownTheFreeHeight()
 {
     PanelScope scope;
-    scope.panel.resize(ControlPanel::panelWidth, 900);
-    scope.panel.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&scope.panel));
+    QVERIFY(scope.show(900));
     auto* box = scope.panel.findChild<QScrollArea*>(QStringLiteral("infoBox"));
     QWidget* area = box->parentWidget();
     QWidget* status = scope.panel.findChild<QWidget*>(QStringLiteral("statusNotConnected"));
@@ -249,9 +254,7 @@ void ControlPanelTest::infoBoxStartsHalfwayDownTheFreeHeight()
 void ControlPanelTest::infoBoxTooTallScrollsToShowItsEndFirst()
 {
     PanelScope scope;
-    scope.panel.resize(ControlPanel::panelWidth, 900);
-    scope.panel.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&scope.panel));
+    QVERIFY(scope.show(900));
     auto* box = scope.panel.findChild<QScrollArea*>(QStringLiteral("infoBox"));
     QWidget* area = box->parentWidget();
     QWidget* status = scope.panel.findChild<QWidget*>(QStringLiteral("statusNotConnected"));

@@ -4,6 +4,8 @@
 // own, report texts in the shape the parser reads, and a root scope with the
 // start-up products put in.
 
+#include "../../../core/app/shell/quorvel_test_scope.h"
+
 #include "app/app_providers/app_providers.h"
 #include "app/bootstrap/memory_settings_service.h"
 #include "app/locale/quorvel_locale_controller.h"
@@ -90,31 +92,6 @@ inline QString noAdapterReport()
     return QStringLiteral("There is no wireless interface on the system.\n");
 }
 
-inline AppSpec korvaneTestSpec()
-{
-    return AppSpec{
-        .id = QStringLiteral("korvane"),
-        .name = QStringLiteral("Korvane"),
-        .version = QStringLiteral("0.1.0"),
-        .company = QStringLiteral("Quorvel"),
-        .url = QStringLiteral("https://quorvel.example"),
-        .windowSize = QSizeF(1100, 760),
-        .minWindowSize = QSizeF(680, 480),
-    };
-}
-
-// A language that comes from the environment, so no system setting leaks in.
-inline Override fixedLocale(QuorvelLocale locale)
-{
-    return quorvelLocaleProvider.overrideWith([locale](Ref&) {
-        return std::make_unique<QuorvelLocaleController>(QuorvelLocaleSources{
-            .environment = [locale] { return std::optional<QString>(quorvelLocaleCode(locale)); },
-            .installerLanguage = [] { return std::optional<QString>(); },
-            .systemLocaleName = [] { return std::optional<QString>(); },
-        });
-    });
-}
-
 inline std::vector<Override> viewOverrides(std::shared_ptr<FakeWlanSource> source,
     QuorvelLocale locale = QuorvelLocale::en, std::shared_ptr<SettingsService> settings = nullptr)
 {
@@ -122,7 +99,7 @@ inline std::vector<Override> viewOverrides(std::shared_ptr<FakeWlanSource> sourc
         settings = std::make_shared<MemorySettingsService>(QStringLiteral("view test"));
     }
     std::vector<Override> overrides;
-    overrides.push_back(appSpecProvider.overrideWithValue(korvaneTestSpec()));
+    overrides.push_back(appSpecProvider.overrideWithValue(quorvelTestSpec()));
     overrides.push_back(settingsServiceProvider.overrideWithValue(std::move(settings)));
     overrides.push_back(wlanSourceProvider.overrideWithValue(std::shared_ptr<WlanSource>(std::move(source))));
     overrides.push_back(fixedLocale(locale));
