@@ -258,6 +258,7 @@ public:
 
     void dependencyChanged() override
     {
+        runDisposeHooks();
         forgetDependencies();
         controller_->state_.reset();
         controller_->onPublished_ = nullptr;

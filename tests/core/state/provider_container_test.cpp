@@ -105,3 +105,27 @@ TEST(ProviderContainer, DisposeHooksRunWhenTheContainerGoes)
     }
     EXPECT_EQ(log, (std::vector<std::string>{"disposed"}));
 }
+
+TEST(ProviderContainer, RebuiltControllerDisposesItsPreviousBuild)
+{
+    struct Watching : Controller<int> {
+        explicit Watching(int* disposals) : disposals_(disposals) {}
+        int build() override
+        {
+            ref().onDispose([this] { ++*disposals_; });
+            return ref().watch(counterProvider) * 2;
+        }
+        int* disposals_;
+    };
+    int disposals = 0;
+    ControllerProvider<Watching> watchingProvider("watchingProvider",
+                                                  [&](Ref&) { return std::make_unique<Watching>(&disposals); });
+    {
+        ProviderContainer container;
+        EXPECT_EQ(container.read(watchingProvider), 2);
+        container.controller(counterProvider).set(5);
+        EXPECT_EQ(container.read(watchingProvider), 10);
+        EXPECT_EQ(disposals, 1);
+    }
+    EXPECT_EQ(disposals, 2);
+}
