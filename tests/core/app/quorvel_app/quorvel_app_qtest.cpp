@@ -122,7 +122,10 @@ void QuorvelAppTest::toolkitTextsFollowTheLanguage()
     container.controller(quorvelLocaleProvider).set(QuorvelLocale::ru);
     QTRY_COMPARE(close->text().remove('&'), QStringLiteral("Закрыть"));
     QCOMPARE(app.locale().language(), QLocale::Russian);
+    // The licences button of the about dialog and the overflow menu's tooltip
+    // take these texts of the toolkit.
     QCOMPARE(QCoreApplication::translate("QMessageBox", "About Qt"), QStringLiteral("О Qt"));
+    QCOMPARE(QCoreApplication::translate("QMdiSubWindow", "Menu"), QStringLiteral("Меню"));
 
     container.controller(quorvelLocaleProvider).set(QuorvelLocale::en);
     QTRY_COMPARE(close->text().remove('&'), QStringLiteral("Close"));
