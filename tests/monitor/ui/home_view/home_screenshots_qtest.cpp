@@ -99,7 +99,7 @@ void HomeScreenshots::popups()
 
 QString HomeScreenshots::saveShot(const QImage& shot, const QString& name)
 {
-    const QString folder = qEnvironmentVariable("KORVANE_BINARY_DIR", QDir::currentPath()) + "/screenshots";
+    const QString folder = qEnvironmentVariable("KORVANE_BINARY_DIR", QCoreApplication::applicationDirPath()) + "/screenshots";
     const QString file = folder + "/" + name + ".png";
     if (!QDir().mkpath(folder) || !shot.save(file)) {
         return {};
