@@ -99,7 +99,8 @@ void HomeScreenshots::popups()
 
 QString HomeScreenshots::saveShot(const QImage& shot, const QString& name)
 {
-    const QString folder = qEnvironmentVariable("KORVANE_BINARY_DIR", QCoreApplication::applicationDirPath()) + "/screenshots";
+    const QString folder
+        = qEnvironmentVariable("KORVANE_BINARY_DIR", QCoreApplication::applicationDirPath()) + "/screenshots";
     const QString file = folder + "/" + name + ".png";
     if (!QDir().mkpath(folder) || !shot.save(file)) {
         return {};
