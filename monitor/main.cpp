@@ -6,7 +6,7 @@
 #include "branding/quorvel_site.h"
 #include "ui/home_view/korvane_home.h"
 
-extern "C" QUORVEL_ENGINE_APP_API int QuorvelAppMain(int, const char* const*)
+extern "C" QUORVEL_APP_ENTRY_API int QuorvelAppMain(int, const char* const*)
 {
     const AppSpec spec{
         .id = QStringLiteral("korvane"),

@@ -20,6 +20,14 @@ class QWidget;
 #define QUORVEL_ENGINE_APP_API __attribute__((visibility("default")))
 #endif
 
+// What the application library marks its entry with: exported from the
+// library that defines it.
+#if defined(_WIN32)
+#define QUORVEL_APP_ENTRY_API __declspec(dllexport)
+#else
+#define QUORVEL_APP_ENTRY_API __attribute__((visibility("default")))
+#endif
+
 // The default entry every application library exports. Arguments are UTF-8;
 // the return value is the entry's result (0 when it started normally).
 #define QUORVEL_APP_DEFAULT_ENTRY "QuorvelAppMain"
@@ -41,7 +49,7 @@ QUORVEL_ENGINE_APP_API void setRootWidget(QWidget* root);
 // Calls a method of a plugin registered with the engine. Arguments and the
 // result are UTF-8 JSON. The future fails (std::runtime_error) when no plugin
 // serves the channel or the plugin answers with an error.
-QUORVEL_ENGINE_APP_API QFuture<QByteArray> invokeMethod(const QString& channel, const QString& method,
-                                                        const QByteArray& argumentsJson = "null");
+QUORVEL_ENGINE_APP_API QFuture<QByteArray> invokeMethod(
+    const QString& channel, const QString& method, const QByteArray& argumentsJson = "null");
 
 } // namespace QuorvelEngineApp

@@ -15,6 +15,8 @@
 #include <QScreen>
 
 #if defined(_WIN32)
+#include "win32/monitor_dpi.h"
+
 #include <windows.h>
 #endif
 
@@ -88,6 +90,9 @@ int QuorvelViewControllerHandleTopLevelMessage(QuorvelViewControllerRef controll
     if (controller == nullptr) {
         return 0;
     }
+#if defined(_WIN32)
+    fromRef(controller)->sawTopLevelWindow(static_cast<HWND>(window));
+#endif
     return fromRef(controller)->engine().offerTopLevelMessage(window, message, wparam, lparam, result) ? 1
                                                                                                        : 0;
 }
@@ -127,12 +132,16 @@ void QuorvelEngineReloadSystemFonts(QuorvelEngineRef engine)
 
 unsigned int QuorvelEngineGetDpiForMonitor(QuorvelNativeMonitor monitor)
 {
+#if defined(_WIN32)
+    return monitorDpi(static_cast<HMONITOR>(monitor));
+#else
     if (QGuiApplication::instance() == nullptr) {
         return 96;
     }
     const QScreen* screen
         = monitor != nullptr ? static_cast<QScreen*>(monitor) : QGuiApplication::primaryScreen();
     return screen != nullptr ? static_cast<unsigned int>(qRound(96 * screen->devicePixelRatio())) : 96;
+#endif
 }
 
 void QuorvelEngineResyncOutputStreams(void)

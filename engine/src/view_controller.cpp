@@ -52,6 +52,9 @@ std::unique_ptr<ViewController> ViewController::create(int width, int height, st
     const qreal ratio = screen != nullptr ? screen->devicePixelRatio() : 1.0;
     controller->view_->resize(qRound(width / ratio), qRound(height / ratio));
     controller->engine_->setView(controller->view_);
+#if defined(_WIN32)
+    controller->embedding_ = std::make_unique<ViewEmbedding>(*controller->view_);
+#endif
 
     // Deferred to the event loop, so that the host registers its plugins
     // before the application can call them.
@@ -62,6 +65,15 @@ std::unique_ptr<ViewController> ViewController::create(int width, int height, st
     runningViewController = controller.get();
     return controller;
 }
+
+#if defined(_WIN32)
+void ViewController::sawTopLevelWindow(HWND window)
+{
+    if (embedding_ != nullptr) {
+        embedding_->adoptParent(window);
+    }
+}
+#endif
 
 bool ViewController::ensureApplication()
 {
@@ -87,6 +99,9 @@ ViewController::~ViewController()
     // The root view goes first: the application's state (and every timer it
     // runs) is owned by it and shuts down with it.
     delete view_;
+#if defined(_WIN32)
+    embedding_.reset();
+#endif
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     engine_.reset();
     ownedApplication_.reset();

@@ -7,6 +7,10 @@
 #include <QApplication>
 #include <QPointer>
 
+#if defined(_WIN32)
+#include "win32/view_embedding.h"
+#endif
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +27,12 @@ public:
 
     Engine& engine() const { return *engine_; }
     EngineView* view() const { return view_; }
+
+#if defined(_WIN32)
+    // Told the window of every top-level message the host offers, so that the
+    // toolkit learns which window holds the view.
+    void sawTopLevelWindow(HWND window);
+#endif
 
     // The engine the application's own calls reach: the one whose view
     // controller was made last and still exists.
@@ -41,4 +51,7 @@ private:
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<AppLibrary> appLibrary_;
     QPointer<EngineView> view_;
+#if defined(_WIN32)
+    std::unique_ptr<ViewEmbedding> embedding_;
+#endif
 };

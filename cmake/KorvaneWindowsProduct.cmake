@@ -1,0 +1,90 @@
+# The whole product for Windows, cross-compiled with MinGW-w64 over a Qt build
+# for MinGW-w64 (configured through that Qt's qt.toolchain.cmake, see
+# scripts/build-windows-product.sh). Builds the host, the engine, the two
+# plugins and the application library, then assembles the shipped folder
+# "bundle" (runnable as it stands) and, where makensis exists, the installer.
+
+find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Widgets)
+
+# nlohmann-json is header-only: the build machine's headers serve, without
+# its whole include folder coming along.
+find_path(KORVANE_NLOHMANN_JSON_DIR nlohmann/json.hpp PATHS /usr/include NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+set(KORVANE_CROSS_INCLUDES ${PROJECT_BINARY_DIR}/cross-include)
+file(MAKE_DIRECTORY ${KORVANE_CROSS_INCLUDES})
+file(CREATE_LINK ${KORVANE_NLOHMANN_JSON_DIR}/nlohmann ${KORVANE_CROSS_INCLUDES}/nlohmann SYMBOLIC)
+add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
+target_include_directories(nlohmann_json::nlohmann_json SYSTEM INTERFACE ${KORVANE_CROSS_INCLUDES})
+
+add_subdirectory(core)
+add_subdirectory(monitor)
+add_subdirectory(engine)
+add_subdirectory(plugins)
+add_subdirectory(host)
+# Windows libraries carry no "lib" prefix.
+set_target_properties(quorvel_engine quorvel_screen_info_plugin quorvel_window_manager_plugin PROPERTIES PREFIX "")
+
+# What the shipped folder takes from outside the build: Qt's libraries and
+# plugins from the Qt build, the compiler's runtime libraries, Qt's
+# translations from the build machine (.qm files are the same on every
+# system).
+get_filename_component(KORVANE_QT_PREFIX "${Qt6_DIR}/../../.." ABSOLUTE)
+set(qt_libraries
+  ${KORVANE_QT_PREFIX}/bin/Qt6Core.dll
+  ${KORVANE_QT_PREFIX}/bin/Qt6Gui.dll
+  ${KORVANE_QT_PREFIX}/bin/Qt6Widgets.dll)
+set(qt_platform_plugin ${KORVANE_QT_PREFIX}/plugins/platforms/qwindows.dll)
+set(qt_style_plugin ${KORVANE_QT_PREFIX}/plugins/styles/qwindowsvistastyle.dll)
+
+set(runtime_libraries)
+foreach(runtime libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${runtime}
+    OUTPUT_VARIABLE runtime_path OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(NOT IS_ABSOLUTE "${runtime_path}" OR NOT EXISTS "${runtime_path}")
+    message(FATAL_ERROR "The compiler's runtime library ${runtime} was not found")
+  endif()
+  list(APPEND runtime_libraries ${runtime_path})
+endforeach()
+
+set(KORVANE_QT_TRANSLATIONS_DIR /usr/share/qt6/translations
+  CACHE PATH "Folder of Qt's translations (qtbase_*.qm) to ship")
+file(GLOB qt_translations ${KORVANE_QT_TRANSLATIONS_DIR}/qtbase_*.qm)
+if(NOT qt_translations)
+  message(FATAL_ERROR "No qtbase_*.qm in ${KORVANE_QT_TRANSLATIONS_DIR} (Debian: qt6-translations-l10n)")
+endif()
+
+set(KORVANE_ICON_FONT /usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf)
+if(NOT EXISTS ${KORVANE_ICON_FONT})
+  message(FATAL_ERROR "The icon font is missing (Debian: fonts-material-design-icons-iconfont)")
+endif()
+
+set(bundle ${PROJECT_BINARY_DIR}/bundle)
+add_custom_target(korvane_bundle ALL
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${bundle}
+  COMMAND ${CMAKE_COMMAND} -E make_directory
+    ${bundle}/data/fonts ${bundle}/platforms ${bundle}/styles ${bundle}/translations
+  COMMAND ${CMAKE_COMMAND} -E copy
+    $<TARGET_FILE:korvane> $<TARGET_FILE:quorvel_engine>
+    $<TARGET_FILE:quorvel_screen_info_plugin> $<TARGET_FILE:quorvel_window_manager_plugin>
+    ${qt_libraries} ${runtime_libraries} ${bundle}
+  COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:app> ${bundle}/data
+  COMMAND ${CMAKE_COMMAND} -E copy ${KORVANE_ICON_FONT} ${bundle}/data/fonts
+  COMMAND ${CMAKE_COMMAND} -E copy ${qt_platform_plugin} ${bundle}/platforms
+  COMMAND ${CMAKE_COMMAND} -E copy ${qt_style_plugin} ${bundle}/styles
+  COMMAND ${CMAKE_COMMAND} -E copy ${qt_translations} ${bundle}/translations
+  DEPENDS korvane quorvel_engine quorvel_screen_info_plugin quorvel_window_manager_plugin app
+  COMMENT "Assembling the shipped folder"
+  VERBATIM)
+
+# A per-user installer of that folder.
+find_program(KORVANE_MAKENSIS makensis)
+if(KORVANE_MAKENSIS)
+  set(installer ${PROJECT_BINARY_DIR}/korvane-${PROJECT_VERSION}-setup.exe)
+  add_custom_target(korvane_installer ALL
+    COMMAND ${KORVANE_MAKENSIS} -V2 -DBUNDLE=${bundle} -DOUTFILE=${installer} -DVERSION=${PROJECT_VERSION}
+      ${PROJECT_SOURCE_DIR}/host/installer/korvane.nsi
+    DEPENDS korvane_bundle ${PROJECT_SOURCE_DIR}/host/installer/korvane.nsi
+    COMMENT "Making the installer"
+    VERBATIM)
+else()
+  message(STATUS "makensis not found (Debian: nsis): no installer")
+endif()
