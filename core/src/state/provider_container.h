@@ -13,6 +13,10 @@
 //   ControllerProvider<C>  a controller C (derived from Controller<S>) whose
 //                          state S is what readers and observers see.
 
+// Qt's moc cannot parse the C++20 constraints below; the widgets that hold
+// subscriptions need nothing of this header for their meta-objects.
+#ifndef Q_MOC_RUN
+
 #include <concepts>
 #include <functional>
 #include <memory>
@@ -453,3 +457,5 @@ const typename C::State& Ref::watch(const ControllerProvider<C>& provider)
     owner_.trackDependency(&dependency);
     return state;
 }
+
+#endif // Q_MOC_RUN

@@ -12,6 +12,8 @@
 // one view built inside it, and lets that view go before the container, so
 // views that stop a controller on the way out still find it.
 class QuorvelProviderScope : public QWidget {
+    Q_OBJECT
+
 public:
     using ChildBuilder = std::function<std::unique_ptr<QWidget>(ProviderContainer&)>;
 

@@ -22,6 +22,8 @@ using QuorvelHomeBuilder = std::function<std::unique_ptr<QWidget>(ProviderContai
 // content. A change of theme fades from the old colours to the new ones; a
 // change of language also switches the toolkit's own texts.
 class QuorvelApp : public QuorvelThemeScope {
+    Q_OBJECT
+
 public:
     static constexpr int themeChangeMs = 200;
 

@@ -18,6 +18,8 @@ class QuorvelElidedLabel;
 // logo, name and version, the theme button, the language menu and the
 // overflow menu with About; below the content, the feedback footer.
 class QuorvelShell : public QWidget {
+    Q_OBJECT
+
 public:
     QuorvelShell(ProviderContainer& container, std::unique_ptr<QWidget> child, QWidget* parent = nullptr);
 

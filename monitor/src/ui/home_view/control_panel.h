@@ -14,6 +14,8 @@ struct KorvaneState;
 // and numbers, and a short explanation at its foot. Shows the current state
 // of korvaneProvider in the current language, and nothing of its own.
 class ControlPanel : public QWidget {
+    Q_OBJECT
+
 public:
     static constexpr int panelWidth = 340;
 

@@ -13,6 +13,8 @@ class SignalCanvas;
 // starts the controller right after it is first built and stops it when it
 // goes away.
 class GraphArea : public QFrame {
+    Q_OBJECT
+
 public:
     explicit GraphArea(ProviderContainer& container, QWidget* parent = nullptr);
     ~GraphArea() override;
