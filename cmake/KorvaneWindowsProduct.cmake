@@ -20,6 +20,7 @@ add_subdirectory(monitor)
 add_subdirectory(engine)
 add_subdirectory(plugins)
 add_subdirectory(host)
+add_subdirectory(tests/windows_product)
 # Windows libraries carry no "lib" prefix.
 set_target_properties(quorvel_engine quorvel_screen_info_plugin quorvel_window_manager_plugin PROPERTIES PREFIX "")
 
@@ -80,9 +81,10 @@ find_program(KORVANE_MAKENSIS makensis)
 if(KORVANE_MAKENSIS)
   set(installer ${PROJECT_BINARY_DIR}/korvane-${PROJECT_VERSION}-setup.exe)
   add_custom_target(korvane_installer ALL
-    COMMAND ${KORVANE_MAKENSIS} -V2 -DBUNDLE=${bundle} -DOUTFILE=${installer} -DVERSION=${PROJECT_VERSION}
+    COMMAND ${KORVANE_MAKENSIS} -V2 -DBUNDLE=${bundle} -DICON=${PROJECT_BINARY_DIR}/host/korvane.ico
+      -DOUTFILE=${installer} -DVERSION=${PROJECT_VERSION}
       ${PROJECT_SOURCE_DIR}/host/installer/korvane.nsi
-    DEPENDS korvane_bundle ${PROJECT_SOURCE_DIR}/host/installer/korvane.nsi
+    DEPENDS korvane_bundle korvane_icon ${PROJECT_SOURCE_DIR}/host/installer/korvane.nsi
     COMMENT "Making the installer"
     VERBATIM)
 else()

@@ -2,6 +2,8 @@
 
 #include "executable_path.h"
 
+#include <QFont>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
@@ -87,6 +89,16 @@ bool ViewController::ensureApplication()
     applicationArgv_.push_back(nullptr);
     applicationArgc_ = static_cast<int>(applicationArguments_.size());
     ownedApplication_ = std::make_unique<QApplication>(applicationArgc_, applicationArgv_.data());
+#if defined(_WIN32)
+    // The toolkit's default on Windows is the dialog font of the old GUI
+    // (a serif where it is missing); the system's UI font is what users know.
+    // One family, not a list: style sheets that change a font's size keep
+    // only its first family.
+    const QString uiFamily = QStringLiteral("Segoe UI");
+    QFont font = QApplication::font();
+    font.setFamily(QFontDatabase::hasFamily(uiFamily) ? uiFamily : QStringLiteral("Tahoma"));
+    QApplication::setFont(font);
+#endif
     return true;
 }
 
