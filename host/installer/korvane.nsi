@@ -8,7 +8,8 @@
 ; Silent install with a chosen language: setup.exe /S /LANG=<language id>,
 ; e.g. /LANG=1049 for Russian.
 
-Unicode true
+; The program is 64-bit only, and so is the installer.
+Target amd64-unicode
 !include "MUI2.nsh"
 !include "FileFunc.nsh"
 !include "LogicLib.nsh"

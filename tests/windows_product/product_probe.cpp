@@ -5,6 +5,9 @@
 //   product_probe full <korvane.exe>   window, first frame, graph, theme
 //                                      button, language menu, close, settings
 //   product_probe run <korvane.exe>    window, graph, close (exit code 0)
+//   product_probe shot <korvane.exe> <name>
+//                                      as run, saving the window's content
+//                                      as <name>.bmp a few samples in
 //
 // Prints one line per check and "N passed, M failed" last; exits nonzero
 // when a check failed.
@@ -304,8 +307,11 @@ void stop(const Program& program)
     CloseHandle(program.info.hThread);
 }
 
-void runScenario(const Program& program, bool full)
+enum class Scenario { full, run, shot };
+
+void runScenario(const Program& program, Scenario scenario, const std::wstring& shotName)
 {
+    const bool full = scenario == Scenario::full;
     // Watch for the moment the window first becomes visible and look at it
     // right then: it must already show a drawn frame.
     HWND window = nullptr;
@@ -353,6 +359,10 @@ void runScenario(const Program& program, bool full)
 
     check(awaitGraph(window, 3000, L"probe-graph"),
         "the graph fills within three seconds of the window showing");
+    if (scenario == Scenario::shot) {
+        Sleep(2500);
+        save(capture(window), shotName);
+    }
 
     if (full) {
         SetForegroundWindow(window);
@@ -387,15 +397,21 @@ void runScenario(const Program& program, bool full)
 
 int wmain(int argc, wchar_t** argv)
 {
-    if (argc != 3 || (std::wstring(argv[1]) != L"full" && std::wstring(argv[1]) != L"run")) {
-        std::fprintf(stderr, "usage: product_probe full|run <korvane.exe>\n");
+    const std::wstring mode = argc >= 3 ? argv[1] : L"";
+    const bool known = (argc == 3 && (mode == L"full" || mode == L"run")) || (argc == 4 && mode == L"shot");
+    if (!known) {
+        std::fprintf(stderr, "usage: product_probe full|run <korvane.exe> | shot <korvane.exe> <name>\n");
         return 2;
     }
+    std::printf("note: OEM code page %u\n", GetOEMCP());
+    const Scenario scenario = mode == L"full" ? Scenario::full
+        : mode == L"run"                      ? Scenario::run
+                                              : Scenario::shot;
     Program program;
     if (!start(argv[2], program)) {
         check(false, "the program starts");
     } else {
-        runScenario(program, std::wstring(argv[1]) == L"full");
+        runScenario(program, scenario, argc == 4 ? argv[3] : L"");
         stop(program);
     }
     std::printf("%d passed, %d failed\n", passed, failed);
