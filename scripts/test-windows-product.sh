@@ -56,6 +56,10 @@ if ! wineboot --init >/dev/null 2>&1; then
   exit 1
 fi
 
+# Wine has no Segoe UI, the font the program asks for: a sans serif of the
+# machine stands in (CJK text falls back to the installed Noto CJK fonts).
+wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'Segoe UI' /t REG_SZ /d 'DejaVu Sans' /f >/dev/null 2>&1
+
 windows_path() {
   echo "Z:${1//\//\\}"
 }

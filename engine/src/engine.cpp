@@ -82,6 +82,7 @@ void Engine::setNextFrameCallback(QuorvelNextFrameCallback callback, void* userD
 
 void Engine::framePresented()
 {
+    hasPresentedFrame_ = true;
     const QuorvelNextFrameCallback callback = nextFrameCallback_;
     void* const userData = nextFrameUserData_;
     nextFrameCallback_ = nullptr;

@@ -47,6 +47,7 @@ public:
     void setNextFrameCallback(QuorvelNextFrameCallback callback, void* userData);
     // Runs a pending next-frame callback once and forgets it.
     void framePresented();
+    bool hasPresentedFrame() const { return hasPresentedFrame_; }
 
     // Qt 6.4 cannot rescan the system's fonts at run time; what it can do is
     // lay every text of the view out again with the fonts it knows now, which
@@ -74,5 +75,6 @@ private:
     std::vector<MessageDelegate> delegates_;
     QuorvelNextFrameCallback nextFrameCallback_ = nullptr;
     void* nextFrameUserData_ = nullptr;
+    bool hasPresentedFrame_ = false;
     QPointer<QWidget> view_;
 };

@@ -41,6 +41,12 @@ void EngineView::requestFrame()
 void EngineView::presentFrame()
 {
     frameRequested_ = false;
+    // Before the application has put its content in there is nothing to
+    // present: its first frame is the one that shows the content, and
+    // putting the content in asks for it.
+    if (root_ == nullptr) {
+        return;
+    }
     const QWindow* nativeWindow = window()->windowHandle();
     if (isVisible() && nativeWindow != nullptr && nativeWindow->isExposed()) {
         // Paints and flushes to the window before it returns.

@@ -19,7 +19,8 @@ public:
     QWidget* rootWidget() const { return root_; }
 
     // Produces one frame from the event loop, even when nothing has changed;
-    // requests made before it is produced are served by that one frame.
+    // requests made before it is produced are served by that one frame. No
+    // frame is produced before the application's content is in.
     void requestFrame();
 
 private:

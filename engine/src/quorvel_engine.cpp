@@ -91,7 +91,9 @@ int QuorvelViewControllerHandleTopLevelMessage(QuorvelViewControllerRef controll
         return 0;
     }
 #if defined(_WIN32)
-    fromRef(controller)->sawTopLevelWindow(static_cast<HWND>(window));
+    fromRef(controller)
+        ->filterTopLevelMessage(
+            static_cast<HWND>(window), static_cast<UINT>(message), static_cast<LPARAM>(lparam));
 #endif
     return fromRef(controller)->engine().offerTopLevelMessage(window, message, wparam, lparam, result) ? 1
                                                                                                        : 0;

@@ -3,7 +3,6 @@
 #include "executable_path.h"
 
 #include <QFont>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
@@ -69,10 +68,13 @@ std::unique_ptr<ViewController> ViewController::create(int width, int height, st
 }
 
 #if defined(_WIN32)
-void ViewController::sawTopLevelWindow(HWND window)
+void ViewController::filterTopLevelMessage(HWND window, UINT message, LPARAM lparam)
 {
     if (embedding_ != nullptr) {
         embedding_->adoptParent(window);
+    }
+    if (message == WM_WINDOWPOSCHANGING && lparam != 0 && !engine_->hasPresentedFrame()) {
+        reinterpret_cast<WINDOWPOS*>(lparam)->flags &= ~SWP_SHOWWINDOW;
     }
 }
 #endif
@@ -92,11 +94,8 @@ bool ViewController::ensureApplication()
 #if defined(_WIN32)
     // The toolkit's default on Windows is the dialog font of the old GUI
     // (a serif where it is missing); the system's UI font is what users know.
-    // One family, not a list: style sheets that change a font's size keep
-    // only its first family.
-    const QString uiFamily = QStringLiteral("Segoe UI");
     QFont font = QApplication::font();
-    font.setFamily(QFontDatabase::hasFamily(uiFamily) ? uiFamily : QStringLiteral("Tahoma"));
+    font.setFamily(QStringLiteral("Segoe UI"));
     QApplication::setFont(font);
 #endif
     return true;

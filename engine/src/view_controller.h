@@ -29,9 +29,10 @@ public:
     EngineView* view() const { return view_; }
 
 #if defined(_WIN32)
-    // Told the window of every top-level message the host offers, so that the
-    // toolkit learns which window holds the view.
-    void sawTopLevelWindow(HWND window);
+    // Sees every top-level message before the plugins do: the toolkit learns
+    // which window holds the view, and the window stays hidden until the
+    // first frame, whoever asks to show it earlier.
+    void filterTopLevelMessage(HWND window, UINT message, LPARAM lparam);
 #endif
 
     // The engine the application's own calls reach: the one whose view

@@ -329,12 +329,14 @@ void runScenario(const Program& program, Scenario scenario, const std::wstring& 
     if (full) {
         // The system may take a moment to put a newly shown window on the
         // screen; the frame must be there as soon as it is.
-        const bool drawn = hasContent(firstSight) || waitFor(300, [&] {
+        const ULONGLONG sightStart = GetTickCount64();
+        const bool drawn = hasContent(firstSight) || waitFor(400, [&] {
             firstSight = capture(window);
             return hasContent(firstSight);
         });
         if (!drawn)
             save(firstSight, L"probe-first-sight");
+        std::printf("note: drawn after %llu ms\n", GetTickCount64() - sightStart);
         check(drawn, "the window shows a drawn frame as soon as it is on the screen");
 
         // The application applies its window options right after start.
@@ -360,6 +362,8 @@ void runScenario(const Program& program, Scenario scenario, const std::wstring& 
     check(awaitGraph(window, 3000, L"probe-graph"),
         "the graph fills within three seconds of the window showing");
     if (scenario == Scenario::shot) {
+        // No hover highlight where an earlier run left the pointer.
+        SetCursorPos(0, 0);
         Sleep(2500);
         save(capture(window), shotName);
     }

@@ -5,6 +5,9 @@ ViewEmbedding::ViewEmbedding(QWidget& view)
 {
     parking_ = CreateWindowExW(
         0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    // Without a frame from the start: the toolkit keeps the frame margins of
+    // the window it first made and would leave them empty inside the host.
+    view.setWindowFlag(Qt::FramelessWindowHint);
     view.winId();
     if (parking_ != nullptr && view.windowHandle() != nullptr) {
         // Becoming the child of another window is what makes the toolkit turn
