@@ -6,7 +6,7 @@
 #   scripts/build-qt-mingw-sdk.sh [<install prefix> [<work folder>]]
 #
 # The prefix defaults to ../shared/qt-mingw beside the repository, where
-# scripts/test-windows-product.sh looks for it (KORVANE_QT_MINGW_SDK names
+# scripts/test-windows-product.sh looks for it (KORVANE_QT_MINGW_DIR names
 # another). Takes about 30 minutes on 2 cores (992 build steps).
 #
 # Needs: a deb-src entry in the apt sources for the same mirror and suites as

@@ -6,13 +6,13 @@
 # one that prints fixture reports, so the program runs the path it runs on
 # Windows. Screenshots go beside the Linux ones.
 #
-# KORVANE_QT_MINGW_SDK names the Qt build (default ../shared/qt-mingw beside
+# KORVANE_QT_MINGW_DIR names the Qt build (default ../shared/qt-mingw beside
 # the repository; scripts/build-qt-mingw-sdk.sh makes one). Without it the
 # step is skipped. Ends with one summary line; exits nonzero on failure.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${KORVANE_WINDOWS_PRODUCT_BUILD:-$root/build-windows-qt}
-sdk=${KORVANE_QT_MINGW_SDK:-$root/../shared/qt-mingw}
+sdk=${KORVANE_QT_MINGW_DIR:-$root/../shared/qt-mingw}
 screenshots=${KORVANE_SCREENSHOTS_DIR:-$root/build/screenshots}
 
 summary() {
@@ -20,7 +20,7 @@ summary() {
 }
 
 if [[ ! -f "$sdk/lib/cmake/Qt6/qt.toolchain.cmake" ]]; then
-  summary "skipped (no Qt for MinGW-w64 at $sdk; set KORVANE_QT_MINGW_SDK or run scripts/build-qt-mingw-sdk.sh)"
+  summary "skipped (no Qt for MinGW-w64 at $sdk; set KORVANE_QT_MINGW_DIR or run scripts/build-qt-mingw-sdk.sh)"
   exit 0
 fi
 for tool in x86_64-w64-mingw32-g++-posix wine xvfb-run makensis convert; do

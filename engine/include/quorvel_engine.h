@@ -12,6 +12,13 @@
  * serves Windows (HWND, HMONITOR) and other systems (the engine's own
  * top-level window, a screen).
  *
+ * On Windows a native window is an HWND, the view's a child window from the
+ * start, and a top-level message is the host window's own message as its
+ * window procedure received it. Until the engine has presented its first
+ * frame (the first with the application's content) it keeps the top-level
+ * window from being shown, whoever asks: SWP_SHOWWINDOW is taken out of
+ * WM_WINDOWPOSCHANGING.
+ *
  * Elsewhere than on Windows the handles are the toolkit's own objects: a
  * native window is a QWidget* (the view, or the host's top-level widget), a
  * monitor a QScreen* (null meaning the primary screen). A top-level message is
