@@ -313,6 +313,30 @@ private slots:
         QCOMPARE(frame.calls, 1);
     }
 
+    void presentsNoFrameBeforeTheApplicationsContentIsIn()
+    {
+        const ViewController controller = Project(L"data/app.so", {"--root-after-ms=300"}).start();
+        struct Frame {
+            int calls = 0;
+            bool rootPresent = false;
+            QWidget* view = nullptr;
+        } frame;
+        frame.view = viewOf(controller);
+        QuorvelEngineSetNextFrameCallback(
+            QuorvelViewControllerGetEngine(controller.get()),
+            [](void* data) {
+                auto* seen = static_cast<Frame*>(data);
+                ++seen->calls;
+                seen->rootPresent = seen->view->findChild<QWidget*>("testAppRoot") != nullptr;
+            },
+            &frame);
+        QuorvelViewControllerForceRedraw(controller.get());
+        QTest::qWait(100);
+        QCOMPARE(frame.calls, 0);
+        QTRY_COMPARE(frame.calls, 1);
+        QVERIFY(frame.rootPresent);
+    }
+
     void reportsThePluginsTheWindowThatHoldsTheView()
     {
         const ViewController controller = Project(L"data/app.so").start();

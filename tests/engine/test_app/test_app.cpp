@@ -5,6 +5,8 @@
 //   --window-options=JSON   ensureInitialized, waitUntilReadyToShow(JSON),
 //                           show and focus, one after the other
 //   --close-after-ms=N      closes the top-level window after N ms
+//   --root-after-ms=N       puts the root view in only after N ms, as an
+//                           application does that prepares itself first
 
 #include "quorvel_engine_app.h"
 
@@ -67,7 +69,18 @@ TEST_APP_EXPORT int QuorvelAppMain(int argc, const char* const* argv)
     palette.setColor(QPalette::Window, QColor(0x1e, 0x88, 0xe5));
     root->setPalette(palette);
     root->setAutoFillBackground(true);
-    QuorvelEngineApp::setRootWidget(root);
+    int rootDelay = -1;
+    for (const std::string& argument : receivedArguments) {
+        const QByteArray text = QByteArray::fromStdString(argument);
+        if (text.startsWith("--root-after-ms=")) {
+            rootDelay = text.mid(int(sizeof("--root-after-ms=")) - 1).toInt();
+        }
+    }
+    if (rootDelay < 0) {
+        QuorvelEngineApp::setRootWidget(root);
+    } else {
+        QTimer::singleShot(rootDelay, [root] { QuorvelEngineApp::setRootWidget(root); });
+    }
 
     for (const std::string& argument : receivedArguments) {
         const QByteArray text = QByteArray::fromStdString(argument);
