@@ -137,6 +137,16 @@ rm -rf "$roaming/Quorvel"
 run "window, graph, theme, language, close" wine "$probe" full "$bundle_exe"
 expect "settings.json is in %APPDATA%\\Quorvel\\korvane" test -s "$settings"
 
+# At 150 %: the window options are logical pixels, the system's DPI scales
+# them.
+desktop_key='HKCU\Control Panel\Desktop'
+wine reg add "$desktop_key" /v LogPixels /t REG_DWORD /d 144 /f >/dev/null 2>&1
+wineserver -w
+run "at 144 DPI" wine "$probe" run "$bundle_exe"
+expect "the probe saw 144 DPI" grep -q " at 144 DPI" "$output"
+wine reg delete "$desktop_key" /v LogPixels /f >/dev/null 2>&1
+wineserver -w
+
 # A Russian system: OEM code page 866 for the report, ANSI 1251.
 report ru_connected.txt
 rm -rf "$roaming/Quorvel"

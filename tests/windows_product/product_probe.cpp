@@ -2,9 +2,11 @@
 // at its window and at the pixels on the screen, clicks and types through
 // SendInput, closes it and reads its exit code and settings file.
 //
-//   product_probe full <korvane.exe>   window, first frame, graph, theme
-//                                      button, language menu, close, settings
-//   product_probe run <korvane.exe>    window, graph, close (exit code 0)
+//   product_probe full <korvane.exe>   window, first frame, size and place,
+//                                      graph, theme button, language menu,
+//                                      close, settings
+//   product_probe run <korvane.exe>    window, size and place, graph, close
+//                                      (exit code 0)
 //   product_probe shot <korvane.exe> <name>
 //                                      as run, saving the window's content
 //                                      as <name>.bmp a few samples in
@@ -338,26 +340,33 @@ void runScenario(const Program& program, Scenario scenario, const std::wstring& 
             save(firstSight, L"probe-first-sight");
         std::printf("note: drawn after %llu ms\n", GetTickCount64() - sightStart);
         check(drawn, "the window shows a drawn frame as soon as it is on the screen");
-
-        // The application applies its window options right after start.
-        RECT bounds{};
-        const bool sized = waitFor(5000, [&] {
-            GetWindowRect(window, &bounds);
-            return bounds.right - bounds.left == 1100 && bounds.bottom - bounds.top == 760;
-        });
-        check(sized,
-            "the window is 1100 x 760 (got " + std::to_string(bounds.right - bounds.left) + " x "
-                + std::to_string(bounds.bottom - bounds.top) + ")");
-        MONITORINFO monitor{};
-        monitor.cbSize = sizeof(monitor);
-        GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor);
-        const RECT& work = monitor.rcWork;
-        const int dx = (bounds.left - work.left) - (work.right - bounds.right);
-        const int dy = (bounds.top - work.top) - (work.bottom - bounds.bottom);
-        check(std::abs(dx) <= 2 && std::abs(dy) <= 2,
-            "the window is centred on the work area (offsets " + std::to_string(dx) + ", "
-                + std::to_string(dy) + ")");
     }
+
+    // The application's window options are logical pixels: 1100 x 760 at
+    // 100 %, scaled with the monitor's DPI.
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
+    ReleaseDC(nullptr, screen);
+    const int expectedWidth = MulDiv(1100, dpi, 96);
+    const int expectedHeight = MulDiv(760, dpi, 96);
+    RECT bounds{};
+    const bool sized = waitFor(5000, [&] {
+        GetWindowRect(window, &bounds);
+        return bounds.right - bounds.left == expectedWidth && bounds.bottom - bounds.top == expectedHeight;
+    });
+    check(sized,
+        "the window is " + std::to_string(expectedWidth) + " x " + std::to_string(expectedHeight) + " at "
+            + std::to_string(dpi) + " DPI (got " + std::to_string(bounds.right - bounds.left) + " x "
+            + std::to_string(bounds.bottom - bounds.top) + ")");
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof(monitor);
+    GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor);
+    const RECT& work = monitor.rcWork;
+    const int dx = (bounds.left - work.left) - (work.right - bounds.right);
+    const int dy = (bounds.top - work.top) - (work.bottom - bounds.bottom);
+    check(std::abs(dx) <= 2 && std::abs(dy) <= 2,
+        "the window is centred on the work area (offsets " + std::to_string(dx) + ", " + std::to_string(dy)
+            + ")");
 
     check(awaitGraph(window, 3000, L"probe-graph"),
         "the graph fills within three seconds of the window showing");
@@ -407,6 +416,8 @@ int wmain(int argc, wchar_t** argv)
         std::fprintf(stderr, "usage: product_probe full|run <korvane.exe> | shot <korvane.exe> <name>\n");
         return 2;
     }
+    // Physical pixels, whatever the DPI.
+    SetProcessDPIAware();
     std::printf("note: OEM code page %u\n", GetOEMCP());
     const Scenario scenario = mode == L"full" ? Scenario::full
         : mode == L"run"                      ? Scenario::run
