@@ -1,5 +1,6 @@
 #include "app/quorvel_app/quorvel_style_sheet.h"
 
+#include <QFontDatabase>
 #include <QStringList>
 
 #include <utility>
@@ -57,9 +58,12 @@ QString textStyleRules(const TextTheme& scale)
                      .arg(style->fontWeight);
     }
     // Listed after the styles so that they win over the styles' own weights.
+    // The generic "monospace" means nothing on Windows, where it falls back to
+    // a serif; the system's own fixed-pitch family exists on every platform.
     rules += QStringLiteral("*[weight=\"bold\"] { font-weight: 700; }\n"
                             "*[weight=\"extraBold\"] { font-weight: 800; }\n"
-                            "*[mono=\"true\"] { font-family: monospace; }\n");
+                            "*[mono=\"true\"] { font-family: \"%1\"; }\n")
+                 .arg(QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
     return rules;
 }
 
