@@ -49,16 +49,14 @@ export WINEDEBUG=-all
 # file that the test puts in the system folder.
 export WINEDLLOVERRIDES="mscoree,mshtml=;netsh.exe=n"
 unset QUORVEL_LOCALE QUORVEL_DATA_DIR
-rm -rf "$WINEPREFIX"
-echo "-- preparing a fresh Wine prefix"
-if ! wineboot --init >/dev/null 2>&1; then
-  summary "FAILED (wineboot)"
-  exit 1
-fi
+source "$root/scripts/lib/wine_checks.sh"
+fresh_wine_prefix
 
 # Wine has no Segoe UI, the font the program asks for: a sans serif of the
 # machine stands in (CJK text falls back to the installed Noto CJK fonts).
 wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'Segoe UI' /t REG_SZ /d 'DejaVu Sans' /f >/dev/null 2>&1
+# Nor Courier New, the system's fixed-pitch family the BSSID line uses.
+wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'Courier New' /t REG_SZ /d 'DejaVu Sans Mono' /f >/dev/null 2>&1
 
 windows_path() {
   echo "Z:${1//\//\\}"
@@ -77,29 +75,6 @@ mkdir -p "$screenshots"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
-
-failed=()
-passed_cases=0
-failed_cases=0
-output="$work/output.txt"
-
-# Runs a probe (or any program ending with "N passed, M failed") and adds its
-# counts to the summary.
-run() {
-  local name=$1
-  shift
-  echo "== $name"
-  if ! timeout 300 "$@" | tee "$output"; then
-    failed+=("$name")
-  fi
-  local counts
-  counts=$(tr -d '\r' <"$output" | grep -E '^[0-9]+ passed, [0-9]+ failed$' | tail -n 1)
-  if [[ -n "$counts" ]]; then
-    passed_cases=$((passed_cases + ${counts%% *}))
-    counts=${counts#*, }
-    failed_cases=$((failed_cases + ${counts%% *}))
-  fi
-}
 
 # A check of the script's own.
 expect() {
@@ -192,8 +167,4 @@ fi
 
 wineserver -k 2>/dev/null || true
 
-if ((${#failed[@]})); then
-  summary "$passed_cases passed, $failed_cases failed; FAILED: ${failed[*]}"
-  exit 1
-fi
-summary "$passed_cases passed, $failed_cases failed; screenshots in $screenshots"
+finish "screenshots in $screenshots"

@@ -33,37 +33,10 @@ fi
 export WINEPREFIX="$build/wine-prefix"
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
-rm -rf "$WINEPREFIX"
-echo "-- preparing a fresh Wine prefix"
-if ! wineboot --init >/dev/null 2>&1; then
-  summary "FAILED (wineboot)"
-  exit 1
-fi
+source "$root/scripts/lib/wine_checks.sh"
+fresh_wine_prefix
 
 bin="$build/bin"
-failed=()
-passed_cases=0
-failed_cases=0
-output=$(mktemp)
-trap 'rm -f "$output"' EXIT
-# Each test program ends with "N passed, M failed"; the totals go into the
-# summary line.
-run() {
-  local name=$1
-  shift
-  echo "== $name"
-  if ! timeout 300 "$@" | tee "$output"; then
-    failed+=("$name")
-  fi
-  local counts
-  counts=$(tr -d '\r' <"$output" | grep -E '^[0-9]+ passed, [0-9]+ failed$' | tail -n 1)
-  if [[ -n "$counts" ]]; then
-    passed_cases=$((passed_cases + ${counts%% *}))
-    counts=${counts#*, }
-    failed_cases=$((failed_cases + ${counts%% *}))
-  fi
-}
-
 cd "$bin"
 run host-window wine ./host_window_tests.exe
 run host-process wine ./host_process_tests.exe
@@ -72,8 +45,4 @@ run win32-units env LC_ALL=ru_RU.UTF-8 wine ./win32_units_tests.exe
 
 wineserver -k 2>/dev/null || true
 
-if ((${#failed[@]})); then
-  summary "$passed_cases passed, $failed_cases failed; FAILED: ${failed[*]}"
-  exit 1
-fi
-summary "$passed_cases passed, $failed_cases failed"
+finish
