@@ -78,8 +78,8 @@ QUORVEL_ENGINE_API QuorvelEngineRef QuorvelEngineCreate(const QuorvelEngineProje
  * Takes ownership of the engine (also on failure) and starts it in a view of
  * the given size in physical pixels. Null when the view cannot be made.
  */
-QUORVEL_ENGINE_API QuorvelViewControllerRef QuorvelViewControllerCreate(int width, int height,
-                                                                       QuorvelEngineRef engine);
+QUORVEL_ENGINE_API QuorvelViewControllerRef QuorvelViewControllerCreate(
+    int width, int height, QuorvelEngineRef engine);
 
 /* Shuts down the view and the engine and frees them. Null is ignored. */
 QUORVEL_ENGINE_API void QuorvelViewControllerDestroy(QuorvelViewControllerRef controller);
@@ -96,20 +96,18 @@ QUORVEL_ENGINE_API void QuorvelViewControllerForceRedraw(QuorvelViewControllerRe
  * result.
  */
 QUORVEL_ENGINE_API int QuorvelViewControllerHandleTopLevelMessage(QuorvelViewControllerRef controller,
-                                                                   QuorvelNativeWindow window, uint32_t message,
-                                                                   uintptr_t wparam, intptr_t lparam,
-                                                                   intptr_t* result);
+    QuorvelNativeWindow window, uint32_t message, uintptr_t wparam, intptr_t lparam, intptr_t* result);
 
 /* The native window of the view, to be re-parented and sized by the host. */
 QUORVEL_ENGINE_API QuorvelNativeWindow QuorvelViewGetNativeWindow(QuorvelViewRef view);
 
 /* One registrar per plugin name; the same name gives the same registrar. */
-QUORVEL_ENGINE_API QuorvelPluginRegistrarRef QuorvelEngineGetPluginRegistrar(QuorvelEngineRef engine,
-                                                                           const char* pluginName);
+QUORVEL_ENGINE_API QuorvelPluginRegistrarRef QuorvelEngineGetPluginRegistrar(
+    QuorvelEngineRef engine, const char* pluginName);
 
 /* Runs the callback once, after the engine has presented its next frame. */
-QUORVEL_ENGINE_API void QuorvelEngineSetNextFrameCallback(QuorvelEngineRef engine,
-                                                         QuorvelNextFrameCallback callback, void* userData);
+QUORVEL_ENGINE_API void QuorvelEngineSetNextFrameCallback(
+    QuorvelEngineRef engine, QuorvelNextFrameCallback callback, void* userData);
 
 /* Picks up fonts installed or removed since the engine started. */
 QUORVEL_ENGINE_API void QuorvelEngineReloadSystemFonts(QuorvelEngineRef engine);
@@ -135,23 +133,22 @@ typedef void (*QuorvelPluginRegisterFunction)(QuorvelPluginRegistrarRef registra
  * on the engine's thread.
  */
 typedef struct QuorvelMethodReply_* QuorvelMethodReplyRef;
-typedef void (*QuorvelMethodHandler)(const char* method, const char* argumentsJson, QuorvelMethodReplyRef reply,
-                                     void* userData);
-QUORVEL_ENGINE_API void QuorvelMethodReplySend(QuorvelMethodReplyRef reply, const char* resultJson,
-                                               const char* errorMessage);
-QUORVEL_ENGINE_API void QuorvelPluginRegistrarSetMethodHandler(QuorvelPluginRegistrarRef registrar,
-                                                               const char* channel, QuorvelMethodHandler handler,
-                                                               void* userData);
+typedef void (*QuorvelMethodHandler)(
+    const char* method, const char* argumentsJson, QuorvelMethodReplyRef reply, void* userData);
+QUORVEL_ENGINE_API void QuorvelMethodReplySend(
+    QuorvelMethodReplyRef reply, const char* resultJson, const char* errorMessage);
+QUORVEL_ENGINE_API void QuorvelPluginRegistrarSetMethodHandler(
+    QuorvelPluginRegistrarRef registrar, const char* channel, QuorvelMethodHandler handler, void* userData);
 
 /* Top-level messages are offered to these delegates before the host sees them. */
 typedef int (*QuorvelTopLevelMessageDelegate)(QuorvelNativeWindow window, uint32_t message, uintptr_t wparam,
-                                              intptr_t lparam, intptr_t* result, void* userData);
-QUORVEL_ENGINE_API void QuorvelPluginRegistrarAddTopLevelMessageDelegate(QuorvelPluginRegistrarRef registrar,
-                                                                         QuorvelTopLevelMessageDelegate delegate,
-                                                                         void* userData);
+    intptr_t lparam, intptr_t* result, void* userData);
+QUORVEL_ENGINE_API void QuorvelPluginRegistrarAddTopLevelMessageDelegate(
+    QuorvelPluginRegistrarRef registrar, QuorvelTopLevelMessageDelegate delegate, void* userData);
 
 /* The top-level window that holds the engine's view (the host's window). */
-QUORVEL_ENGINE_API QuorvelNativeWindow QuorvelPluginRegistrarGetTopLevelWindow(QuorvelPluginRegistrarRef registrar);
+QUORVEL_ENGINE_API QuorvelNativeWindow QuorvelPluginRegistrarGetTopLevelWindow(
+    QuorvelPluginRegistrarRef registrar);
 
 #ifdef __cplusplus
 }

@@ -67,7 +67,10 @@ void Element::notifyChanged()
 
 } // namespace quorvel_state_detail
 
-ProviderContainer::ProviderContainer(std::vector<Override> overrides) : overrides_(std::move(overrides)) {}
+ProviderContainer::ProviderContainer(std::vector<Override> overrides)
+    : overrides_(std::move(overrides))
+{
+}
 
 ProviderContainer::~ProviderContainer()
 {
@@ -86,15 +89,14 @@ std::vector<std::string> ProviderContainer::overriddenNames() const
     return names;
 }
 
-quorvel_state_detail::Element&
-ProviderContainer::element(const ProviderBase& provider,
-                           const std::function<std::unique_ptr<quorvel_state_detail::Element>()>& makeDefault)
+quorvel_state_detail::Element& ProviderContainer::element(const ProviderBase& provider,
+    const std::function<std::unique_ptr<quorvel_state_detail::Element>()>& makeDefault)
 {
     if (auto found = elements_.find(&provider); found != elements_.end()) {
         return *found->second;
     }
     const auto overriding = std::find_if(overrides_.begin(), overrides_.end(),
-                                         [&](const Override& entry) { return &entry.provider() == &provider; });
+        [&](const Override& entry) { return &entry.provider() == &provider; });
     auto made = overriding != overrides_.end() ? overriding->factory()(*this) : makeDefault();
     auto& stored = *made;
     elements_.emplace(&provider, std::move(made));

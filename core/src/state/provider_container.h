@@ -32,8 +32,7 @@ class Ref;
 
 namespace quorvel_state_detail {
 
-template <class T>
-bool sameValue(const T& a, const T& b)
+template <class T> bool sameValue(const T& a, const T& b)
 {
     if constexpr (std::equality_comparable<T>) {
         return a == b;
@@ -43,8 +42,7 @@ bool sameValue(const T& a, const T& b)
 }
 
 class Element;
-template <class C>
-class ControllerElement;
+template <class C> class ControllerElement;
 
 // Listener registration: the element keeps the callback, the subscription a
 // weak handle, so either may be destroyed first.
@@ -84,7 +82,10 @@ private:
 // What every provider has: a name and an identity (its address).
 class ProviderBase {
 public:
-    explicit ProviderBase(std::string name) : name_(std::move(name)) {}
+    explicit ProviderBase(std::string name)
+        : name_(std::move(name))
+    {
+    }
     ProviderBase(const ProviderBase&) = delete;
     ProviderBase& operator=(const ProviderBase&) = delete;
     virtual ~ProviderBase() = default;
@@ -101,7 +102,8 @@ public:
     using ElementFactory = std::function<std::unique_ptr<quorvel_state_detail::Element>(ProviderContainer&)>;
 
     Override(const ProviderBase& provider, ElementFactory factory)
-        : provider_(&provider), factory_(std::move(factory))
+        : provider_(&provider)
+        , factory_(std::move(factory))
     {
     }
 
@@ -117,7 +119,10 @@ private:
 class Subscription {
 public:
     Subscription() = default;
-    explicit Subscription(std::shared_ptr<quorvel_state_detail::ListenerSlot> slot) : slot_(std::move(slot)) {}
+    explicit Subscription(std::shared_ptr<quorvel_state_detail::ListenerSlot> slot)
+        : slot_(std::move(slot))
+    {
+    }
     Subscription(Subscription&&) noexcept = default;
     Subscription& operator=(Subscription&&) noexcept = default;
     ~Subscription() = default;
@@ -128,29 +133,26 @@ private:
     std::shared_ptr<quorvel_state_detail::ListenerSlot> slot_;
 };
 
-template <class T>
-class Provider;
-template <class C>
-class ControllerProvider;
+template <class T> class Provider;
+template <class C> class ControllerProvider;
 
 // Handed to provider functions and controllers: their view of the container.
 class Ref {
 public:
-    Ref(ProviderContainer& container, quorvel_state_detail::Element& owner) : container_(container), owner_(owner) {}
+    Ref(ProviderContainer& container, quorvel_state_detail::Element& owner)
+        : container_(container)
+        , owner_(owner)
+    {
+    }
 
-    template <class T>
-    const T& read(const Provider<T>& provider);
-    template <class C>
-    const typename C::State& read(const ControllerProvider<C>& provider);
-    template <class C>
-    C& controller(const ControllerProvider<C>& provider);
+    template <class T> const T& read(const Provider<T>& provider);
+    template <class C> const typename C::State& read(const ControllerProvider<C>& provider);
+    template <class C> C& controller(const ControllerProvider<C>& provider);
 
     // Like read, and the owner is rebuilt whenever the provider publishes a
     // different value.
-    template <class T>
-    const T& watch(const Provider<T>& provider);
-    template <class C>
-    const typename C::State& watch(const ControllerProvider<C>& provider);
+    template <class T> const T& watch(const Provider<T>& provider);
+    template <class C> const typename C::State& watch(const ControllerProvider<C>& provider);
 
     // Runs when the container discards the owner, or before it is rebuilt.
     void onDispose(std::function<void()> hook) { owner_.addDisposeHook(std::move(hook)); }
@@ -164,8 +166,7 @@ private:
 
 // Base of every controller: owns one immutable state and publishes
 // replacements through the container.
-template <class S>
-class Controller {
+template <class S> class Controller {
 public:
     using State = S;
 
@@ -196,8 +197,7 @@ protected:
     Ref& ref() { return *ref_; }
 
 private:
-    template <class C>
-    friend class quorvel_state_detail::ControllerElement;
+    template <class C> friend class quorvel_state_detail::ControllerElement;
 
     std::optional<S> state_;
     std::unique_ptr<Ref> ref_;
@@ -206,12 +206,15 @@ private:
 
 namespace quorvel_state_detail {
 
-template <class T>
-class ValueElement final : public Element {
+template <class T> class ValueElement final : public Element {
 public:
     using Create = std::function<T(Ref&)>;
 
-    ValueElement(ProviderContainer& container, Create create) : container_(container), create_(std::move(create)) {}
+    ValueElement(ProviderContainer& container, Create create)
+        : container_(container)
+        , create_(std::move(create))
+    {
+    }
 
     const T& value()
     {
@@ -241,12 +244,13 @@ private:
     std::optional<T> value_;
 };
 
-template <class C>
-class ControllerElement final : public Element {
+template <class C> class ControllerElement final : public Element {
 public:
     using Create = std::function<std::unique_ptr<C>(Ref&)>;
 
-    ControllerElement(ProviderContainer& container, Create create) : container_(container), create_(std::move(create))
+    ControllerElement(ProviderContainer& container, Create create)
+        : container_(container)
+        , create_(std::move(create))
     {
     }
 
@@ -289,13 +293,16 @@ private:
 
 // A value made on first use. The default creation may throw, which is how a
 // provider that must be overridden says so.
-template <class T>
-class Provider : public ProviderBase {
+template <class T> class Provider : public ProviderBase {
 public:
     using Value = T;
     using Create = std::function<T(Ref&)>;
 
-    Provider(std::string name, Create create) : ProviderBase(std::move(name)), create_(std::move(create)) {}
+    Provider(std::string name, Create create)
+        : ProviderBase(std::move(name))
+        , create_(std::move(create))
+    {
+    }
 
     Override overrideWithValue(T value) const
     {
@@ -319,8 +326,7 @@ private:
 };
 
 // A controller made on first use; readers see its state.
-template <class C>
-class ControllerProvider : public ProviderBase {
+template <class C> class ControllerProvider : public ProviderBase {
 public:
     using State = typename C::State;
     using Create = std::function<std::unique_ptr<C>(Ref&)>;
@@ -329,7 +335,11 @@ public:
         : ControllerProvider(std::move(name), [](Ref&) { return std::make_unique<C>(); })
     {
     }
-    ControllerProvider(std::string name, Create create) : ProviderBase(std::move(name)), create_(std::move(create)) {}
+    ControllerProvider(std::string name, Create create)
+        : ProviderBase(std::move(name))
+        , create_(std::move(create))
+    {
+    }
 
     Override overrideWith(Create create) const
     {
@@ -356,20 +366,14 @@ public:
     // Runs the dispose hooks, newest element first.
     ~ProviderContainer();
 
-    template <class T>
-    const T& read(const Provider<T>& provider)
-    {
-        return valueElement(provider).value();
-    }
+    template <class T> const T& read(const Provider<T>& provider) { return valueElement(provider).value(); }
 
-    template <class C>
-    const typename C::State& read(const ControllerProvider<C>& provider)
+    template <class C> const typename C::State& read(const ControllerProvider<C>& provider)
     {
         return controllerElement(provider).controller().state();
     }
 
-    template <class C>
-    C& controller(const ControllerProvider<C>& provider)
+    template <class C> C& controller(const ControllerProvider<C>& provider)
     {
         return controllerElement(provider).controller();
     }
@@ -381,7 +385,8 @@ public:
     {
         auto& element = valueElement(provider);
         element.value();
-        return Subscription(element.addListener([&element, onChange = std::move(onChange)] { onChange(element.value()); }));
+        return Subscription(
+            element.addListener([&element, onChange = std::move(onChange)] { onChange(element.value()); }));
     }
 
     template <class C, std::invocable<const typename C::State&> F>
@@ -399,8 +404,7 @@ public:
 private:
     friend class Ref;
 
-    template <class T>
-    quorvel_state_detail::ValueElement<T>& valueElement(const Provider<T>& provider)
+    template <class T> quorvel_state_detail::ValueElement<T>& valueElement(const Provider<T>& provider)
     {
         return static_cast<quorvel_state_detail::ValueElement<T>&>(
             element(provider, [&] { return provider.makeElement(*this); }));
@@ -413,35 +417,30 @@ private:
             element(provider, [&] { return provider.makeElement(*this); }));
     }
 
-    quorvel_state_detail::Element&
-    element(const ProviderBase& provider,
-            const std::function<std::unique_ptr<quorvel_state_detail::Element>()>& makeDefault);
+    quorvel_state_detail::Element& element(const ProviderBase& provider,
+        const std::function<std::unique_ptr<quorvel_state_detail::Element>()>& makeDefault);
 
     std::vector<Override> overrides_;
     std::unordered_map<const ProviderBase*, std::unique_ptr<quorvel_state_detail::Element>> elements_;
     std::vector<const ProviderBase*> creationOrder_;
 };
 
-template <class T>
-const T& Ref::read(const Provider<T>& provider)
+template <class T> const T& Ref::read(const Provider<T>& provider)
 {
     return container_.read(provider);
 }
 
-template <class C>
-const typename C::State& Ref::read(const ControllerProvider<C>& provider)
+template <class C> const typename C::State& Ref::read(const ControllerProvider<C>& provider)
 {
     return container_.read(provider);
 }
 
-template <class C>
-C& Ref::controller(const ControllerProvider<C>& provider)
+template <class C> C& Ref::controller(const ControllerProvider<C>& provider)
 {
     return container_.controller(provider);
 }
 
-template <class T>
-const T& Ref::watch(const Provider<T>& provider)
+template <class T> const T& Ref::watch(const Provider<T>& provider)
 {
     auto& dependency = container_.valueElement(provider);
     const T& value = dependency.value();
@@ -449,8 +448,7 @@ const T& Ref::watch(const Provider<T>& provider)
     return value;
 }
 
-template <class C>
-const typename C::State& Ref::watch(const ControllerProvider<C>& provider)
+template <class C> const typename C::State& Ref::watch(const ControllerProvider<C>& provider)
 {
     auto& dependency = container_.controllerElement(provider);
     const auto& state = dependency.controller().state();

@@ -14,15 +14,16 @@ struct Counter : Controller<int> {
 };
 
 ControllerProvider<Counter> counterProvider("counterProvider");
-Provider<std::string> labelProvider("labelProvider", [](Ref& ref) {
-    return "count " + std::to_string(ref.watch(counterProvider) / 10);
-});
-Provider<std::string> mustOverrideProvider("mustOverrideProvider", [](Ref&) -> std::string {
-    throw std::logic_error("mustOverrideProvider must be overridden");
-});
+Provider<std::string> labelProvider(
+    "labelProvider", [](Ref& ref) { return "count " + std::to_string(ref.watch(counterProvider) / 10); });
+Provider<std::string> mustOverrideProvider("mustOverrideProvider",
+    [](Ref&) -> std::string { throw std::logic_error("mustOverrideProvider must be overridden"); });
 
 struct Disposing : Controller<int> {
-    explicit Disposing(std::vector<std::string>* log) : log_(log) {}
+    explicit Disposing(std::vector<std::string>* log)
+        : log_(log)
+    {
+    }
     int build() override
     {
         ref().onDispose([this] { log_->push_back("disposed"); });
@@ -88,16 +89,17 @@ TEST(ProviderContainer, OverrideReplacesTheThrowingDefaultInOrder)
         EXPECT_STREQ(error.what(), "mustOverrideProvider must be overridden");
     }
     ProviderContainer scoped({mustOverrideProvider.overrideWithValue("given"),
-                              counterProvider.overrideWith([](Ref&) { return std::make_unique<Counter>(); })});
+        counterProvider.overrideWith([](Ref&) { return std::make_unique<Counter>(); })});
     EXPECT_EQ(scoped.read(mustOverrideProvider), "given");
-    EXPECT_EQ(scoped.overriddenNames(), (std::vector<std::string>{"mustOverrideProvider", "counterProvider"}));
+    EXPECT_EQ(
+        scoped.overriddenNames(), (std::vector<std::string>{"mustOverrideProvider", "counterProvider"}));
 }
 
 TEST(ProviderContainer, DisposeHooksRunWhenTheContainerGoes)
 {
     std::vector<std::string> log;
-    ControllerProvider<Disposing> disposingProvider("disposingProvider",
-                                                    [&](Ref&) { return std::make_unique<Disposing>(&log); });
+    ControllerProvider<Disposing> disposingProvider(
+        "disposingProvider", [&](Ref&) { return std::make_unique<Disposing>(&log); });
     {
         ProviderContainer container;
         container.read(disposingProvider);
@@ -109,7 +111,10 @@ TEST(ProviderContainer, DisposeHooksRunWhenTheContainerGoes)
 TEST(ProviderContainer, RebuiltControllerDisposesItsPreviousBuild)
 {
     struct Watching : Controller<int> {
-        explicit Watching(int* disposals) : disposals_(disposals) {}
+        explicit Watching(int* disposals)
+            : disposals_(disposals)
+        {
+        }
         int build() override
         {
             ref().onDispose([this] { ++*disposals_; });
@@ -118,8 +123,8 @@ TEST(ProviderContainer, RebuiltControllerDisposesItsPreviousBuild)
         int* disposals_;
     };
     int disposals = 0;
-    ControllerProvider<Watching> watchingProvider("watchingProvider",
-                                                  [&](Ref&) { return std::make_unique<Watching>(&disposals); });
+    ControllerProvider<Watching> watchingProvider(
+        "watchingProvider", [&](Ref&) { return std::make_unique<Watching>(&disposals); });
     {
         ProviderContainer container;
         EXPECT_EQ(container.read(watchingProvider), 2);

@@ -76,7 +76,7 @@ void copyOver(const fs::path& from, const fs::path& to)
     // overwrite; the system's own copy has no such confusion.
     if (!CopyFileW(from.c_str(), to.c_str(), FALSE)) {
         throw fs::filesystem_error("cannot copy the temporary settings file", from, to,
-                                   std::error_code(static_cast<int>(GetLastError()), std::system_category()));
+            std::error_code(static_cast<int>(GetLastError()), std::system_category()));
     }
 #else
     fs::copy_file(from, to, fs::copy_options::overwrite_existing);
