@@ -81,6 +81,27 @@ QWidget* viewOf(const ViewController& controller)
     return static_cast<QWidget*>(QuorvelViewGetNativeWindow(QuorvelViewControllerGetView(controller.get())));
 }
 
+// Counts next-frame callbacks and notes whether the application's root was in
+// the view when the frame came.
+struct FrameRecorder {
+    explicit FrameRecorder(const ViewController& controller)
+        : view(viewOf(controller))
+    {
+        QuorvelEngineSetNextFrameCallback(
+            QuorvelViewControllerGetEngine(controller.get()),
+            [](void* data) {
+                auto* seen = static_cast<FrameRecorder*>(data);
+                ++seen->calls;
+                seen->rootPresent = seen->view->findChild<QWidget*>("testAppRoot") != nullptr;
+            },
+            this);
+    }
+
+    QWidget* view;
+    int calls = 0;
+    bool rootPresent = false;
+};
+
 // Runs from working directory dir and goes back when it goes.
 class WorkingDirectory {
 public:
@@ -289,20 +310,7 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(&host));
         }
 
-        struct Frame {
-            int calls = 0;
-            bool rootPresent = false;
-            QWidget* view = nullptr;
-        } frame;
-        frame.view = viewOf(controller);
-        QuorvelEngineSetNextFrameCallback(
-            QuorvelViewControllerGetEngine(controller.get()),
-            [](void* data) {
-                auto* seen = static_cast<Frame*>(data);
-                ++seen->calls;
-                seen->rootPresent = seen->view->findChild<QWidget*>("testAppRoot") != nullptr;
-            },
-            &frame);
+        FrameRecorder frame(controller);
         QuorvelViewControllerForceRedraw(controller.get());
         QCOMPARE(frame.calls, 0);
         QTRY_COMPARE(frame.calls, 1);
@@ -316,20 +324,7 @@ private slots:
     void presentsNoFrameBeforeTheApplicationsContentIsIn()
     {
         const ViewController controller = Project(L"data/app.so", {"--root-after-ms=300"}).start();
-        struct Frame {
-            int calls = 0;
-            bool rootPresent = false;
-            QWidget* view = nullptr;
-        } frame;
-        frame.view = viewOf(controller);
-        QuorvelEngineSetNextFrameCallback(
-            QuorvelViewControllerGetEngine(controller.get()),
-            [](void* data) {
-                auto* seen = static_cast<Frame*>(data);
-                ++seen->calls;
-                seen->rootPresent = seen->view->findChild<QWidget*>("testAppRoot") != nullptr;
-            },
-            &frame);
+        FrameRecorder frame(controller);
         QuorvelViewControllerForceRedraw(controller.get());
         QTest::qWait(100);
         QCOMPARE(frame.calls, 0);
