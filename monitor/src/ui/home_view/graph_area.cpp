@@ -20,19 +20,26 @@ GraphArea::GraphArea(ProviderContainer& container, QWidget* parent)
     setProperty("card", QStringLiteral("graph"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 
+    // The canvas reaches into the box's padding by its overflow; the header
+    // and the waiting text keep their places by as much.
+    constexpr int overflow = SignalCanvas::overflow;
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(16, 14, 16, 16);
-    layout->setSpacing(12);
+    layout->setContentsMargins(16 - overflow, 14, 16 - overflow, 16 - overflow);
+    layout->setSpacing(12 - overflow);
 
     header_ = quorvelLabel({}, "titleSmall", "outline");
     header_->setObjectName(QStringLiteral("graphHeader"));
-    layout->addWidget(header_);
+    auto* headerRow = new QVBoxLayout;
+    headerRow->setContentsMargins(overflow, 0, overflow, 0);
+    headerRow->addWidget(header_);
+    layout->addLayout(headerRow);
 
     body_ = new QStackedWidget(this);
     waiting_ = quorvelLabel({}, "bodyMedium", "outline");
     waiting_->setObjectName(QStringLiteral("graphWaiting"));
     waiting_->setAlignment(Qt::AlignCenter);
     waiting_->setWordWrap(true);
+    waiting_->setContentsMargins(overflow, overflow, overflow, overflow);
     canvas_ = new SignalCanvas;
     canvas_->setObjectName(QStringLiteral("signalCanvas"));
     body_->addWidget(waiting_);

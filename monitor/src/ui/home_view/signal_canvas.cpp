@@ -17,11 +17,18 @@ void SignalCanvas::setPainter(SignalPainter painter)
     }
 }
 
+QRect SignalCanvas::graphRect() const
+{
+    return rect().adjusted(overflow, overflow, -overflow, -overflow);
+}
+
 void SignalCanvas::paintEvent(QPaintEvent*)
 {
     if (!painter_) {
         return;
     }
+    const QRect graph = graphRect();
     QPainter canvas(this);
-    painter_->paint(canvas, QSizeF(size()));
+    canvas.translate(graph.topLeft());
+    painter_->paint(canvas, QSizeF(graph.size()));
 }

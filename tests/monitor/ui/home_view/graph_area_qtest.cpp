@@ -6,6 +6,7 @@
 #include "ui/home_view/graph_area.h"
 #include "ui/home_view/signal_canvas.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QStackedWidget>
 #include <QTest>
@@ -28,6 +29,8 @@ private slots:
     void discardedBeforeTheDeferredStartNeverStarts();
     void discardedStopsTheMonitor();
     void textsFollowTheLanguage();
+    void drawsWholePastTheGraphsEdges_data();
+    void drawsWholePastTheGraphsEdges();
 };
 
 void GraphAreaTest::waitsUntilTwoSamples()
@@ -123,6 +126,41 @@ void GraphAreaTest::textsFollowTheLanguage()
         QStringLiteral("Сигнал — последние 2 минуты"));
     QCOMPARE(graph.findChild<QLabel*>(QStringLiteral("graphWaiting"))->text(),
         QStringLiteral("Ждём первый замер…"));
+}
+
+void GraphAreaTest::drawsWholePastTheGraphsEdges_data()
+{
+    // The pixel that only a drawing past the edge covers, given the graph's
+    // rectangle in the panel.
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<std::function<QPoint(QRect)>>("pastTheEdge");
+    QTest::newRow("right half of the newest point's dot")
+        << 50 << std::function([](QRect graph) { return QPoint(graph.right() + 3, graph.center().y()); });
+    QTest::newRow("upper half of the 100 % line")
+        << 100 << std::function([](QRect graph) { return QPoint(graph.center().x(), graph.top() - 1); });
+    QTest::newRow("lower half of the 0 % line")
+        << 0 << std::function([](QRect graph) { return QPoint(graph.center().x(), graph.bottom() + 1); });
+}
+
+void GraphAreaTest::drawsWholePastTheGraphsEdges()
+{
+    QFETCH(int, signal);
+    QFETCH(std::function<QPoint(QRect)>, pastTheEdge);
+    auto source = std::make_shared<FakeWlanSource>();
+    source->reports = {interfaceReport({.signal = signal})};
+    ProviderContainer container(viewOverrides(source));
+    GraphArea graph(container);
+    graph.resize(400, 300);
+    graph.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&graph));
+    QVERIFY(pollOnce(container));
+    QVERIFY(pollOnce(container));
+    QVERIFY(showsCanvas(graph));
+
+    const auto* canvas = graph.findChild<SignalCanvas*>();
+    const QRect graphRect = canvas->graphRect().translated(canvas->mapTo(&graph, QPoint(0, 0)));
+    const QImage image = graph.grab().toImage();
+    QCOMPARE(image.pixelColor(pastTheEdge(graphRect)), canvas->painter()->lineColor());
 }
 
 QTEST_MAIN(GraphAreaTest)

@@ -1,0 +1,50 @@
+// Time of one graph repaint: the painter drawing two minutes of samples (121
+// values) onto an image the size of the graph canvas in the default window.
+//
+//   signal_painter_benchmark --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
+
+#include "ui/home_view/signal_painter.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+namespace {
+
+// The canvas of the 1100 x 760 window, and what its widget paints on.
+constexpr int canvasWidth = 695;
+constexpr int canvasHeight = 560;
+
+SignalPainter::Values twoMinutesOfSamples()
+{
+    auto values = std::make_shared<std::vector<double>>();
+    for (int i = 0; i <= 120; ++i) {
+        values->push_back(std::round(60 + 25 * std::sin(i / 7.0) + 10 * std::sin(i / 2.3)));
+    }
+    return values;
+}
+
+void paintTwoMinutes(benchmark::State& state)
+{
+    const SignalPainter painter(
+        twoMinutesOfSamples(), QColor(0x3d, 0x5b, 0xa9), QColor(0xc4, 0xc6, 0xd0), QColor(61, 91, 169, 38));
+    QImage canvas(canvasWidth, canvasHeight, QImage::Format_ARGB32_Premultiplied);
+    const QSizeF size(canvasWidth, canvasHeight);
+    for (auto _ : state) {
+        state.PauseTiming();
+        canvas.fill(QColor(0xf3, 0xf3, 0xfa));
+        state.ResumeTiming();
+        QPainter target(&canvas);
+        painter.paint(target, size);
+        target.end();
+        benchmark::DoNotOptimize(canvas.constBits());
+    }
+}
+BENCHMARK(paintTwoMinutes)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
