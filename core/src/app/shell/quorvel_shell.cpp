@@ -24,8 +24,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <iostream>
-
 namespace {
 
 constexpr int topBarHeight = 64;
@@ -42,13 +40,6 @@ QToolButton* iconButton(MaterialIcon icon, const char* objectName, QWidget* pare
     button->setCursor(Qt::PointingHandCursor);
     button->setAutoRaise(true);
     return button;
-}
-
-// Preference changes are not waited for; a failed write only goes to the
-// error output, and the new choice stays for this run.
-void reportFailure(QFuture<void> write)
-{
-    write.onFailed([](const std::exception& failure) { std::cerr << failure.what() << '\n'; });
 }
 
 } // namespace
@@ -81,8 +72,10 @@ QuorvelShell::QuorvelShell(ProviderContainer& container, std::unique_ptr<QWidget
     bar->addStretch(1);
 
     themeButton_ = iconButton(MaterialIcon::lightMode, "themeButton", topBar);
+    // Preference changes are not waited for: the store reports a failed
+    // write to the error output, and the new choice stays for this run.
     connect(themeButton_, &QToolButton::clicked, this,
-        [this] { reportFailure(container_.controller(themeModeProvider).toggle()); });
+        [this] { container_.controller(themeModeProvider).toggle(); });
     bar->addWidget(themeButton_);
 
     languageButton_ = iconButton(MaterialIcon::language, "languageButton", topBar);
@@ -97,7 +90,7 @@ QuorvelShell::QuorvelShell(ProviderContainer& container, std::unique_ptr<QWidget
         entry->setData(static_cast<int>(locale));
         languages_->addAction(entry);
         connect(entry, &QAction::triggered, this,
-            [this, locale] { reportFailure(container_.controller(quorvelLocaleProvider).set(locale)); });
+            [this, locale] { container_.controller(quorvelLocaleProvider).set(locale); });
     }
     languageButton_->setMenu(languageMenu_);
     bar->addWidget(languageButton_);

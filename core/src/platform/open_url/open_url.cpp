@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 
+#include <cstdio>
 #include <exception>
 #include <stdexcept>
 #include <string>
@@ -27,6 +28,9 @@ QFuture<void> openUrl(const QString& address)
     }
     const std::string message = "QDesktopServices failed for \"" + address.toStdString() + "\"";
 #endif
-    qWarning("%s", message.c_str());
+    // Nobody waits for the completion: the failure reaches only the error
+    // output. Standard error, not the toolkit's warnings, which on Windows go
+    // only to a debugger.
+    std::fprintf(stderr, "%s\n", message.c_str());
     return QtFuture::makeExceptionalFuture(std::make_exception_ptr(std::runtime_error(message)));
 }

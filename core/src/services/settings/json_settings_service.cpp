@@ -3,8 +3,8 @@
 #include "services/settings/settings_file_writer.h"
 
 #include <QPromise>
-#include <QtGlobal>
 
+#include <cstdio>
 #include <fstream>
 #include <ios>
 #include <iterator>
@@ -77,8 +77,9 @@ QFuture<void> JsonSettingsService::setString(const QString& key, const QString& 
             write();
         } catch (const std::exception& error) {
             // The callers may ignore the completion; the error output still
-            // hears of the failure.
-            qWarning("Writing the settings failed: %s", error.what());
+            // hears of the failure, once. Standard error, not the toolkit's
+            // warnings: on Windows those go only to a debugger.
+            std::fprintf(stderr, "Writing the settings failed: %s\n", error.what());
             promise->setException(std::current_exception());
         }
         promise->finish();

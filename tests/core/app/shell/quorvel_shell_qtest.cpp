@@ -3,18 +3,25 @@
 
 #include "quorvel_test_scope.h"
 
+#include "captured_standard_error.h"
+
 #include "app/app_providers/app_providers.h"
 #include "app/locale/quorvel_locale_controller.h"
 #include "app/shell/footer_bar.h"
 #include "app/shell/quorvel_about_dialog.h"
 #include "app/shell/quorvel_shell.h"
+#include "services/settings/json_settings_service.h"
 #include "ui/theme/theme_mode_controller.h"
 #include "ui/widgets/material_icon.h"
 
 #include <QDate>
+#include <QDir>
+#include <QFile>
 #include <QHash>
 #include <QLabel>
 #include <QMenu>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -38,7 +45,33 @@ public:
     QStringList writes;
 };
 
-std::vector<Override> shellOverrides(std::shared_ptr<RecordingSettings> settings, QuorvelLocale locale)
+// The real store, keeping the completions of its writes for the test to
+// wait on.
+class WatchedJsonSettings final : public SettingsService {
+public:
+    explicit WatchedJsonSettings(const QString& folder)
+        : store(folder)
+    {
+    }
+    std::optional<QString> getString(const QString& key) const override { return store.getString(key); }
+    QFuture<void> setString(const QString& key, const QString& value) override
+    {
+        writes << store.setString(key, value);
+        return writes.last();
+    }
+
+    // Waits for every write started so far, failed or not.
+    void settle()
+    {
+        for (QFuture<void>& write : writes)
+            QTRY_VERIFY(write.isFinished());
+    }
+
+    JsonSettingsService store;
+    QList<QFuture<void>> writes;
+};
+
+std::vector<Override> shellOverrides(std::shared_ptr<SettingsService> settings, QuorvelLocale locale)
 {
     std::vector<Override> overrides;
     overrides.push_back(appSpecProvider.overrideWithValue(quorvelTestSpec()));
@@ -79,6 +112,8 @@ private slots:
     void footerAddressFollowsTheLanguage();
     void aboutOpensFromTheOverflowMenu();
     void legalLineCarriesTheYearOfTheDay();
+    void failedWriteIsOneLineOnStandardError_data();
+    void failedWriteIsOneLineOnStandardError();
 };
 
 void QuorvelShellTest::titleShowsNameAndVersion()
@@ -227,6 +262,57 @@ void QuorvelShellTest::legalLineCarriesTheYearOfTheDay()
 {
     QCOMPARE(QuorvelAboutDialog::legalLine(quorvelTestSpec(), "utilities for your PC", QDate(2031, 1, 1)),
         QStringLiteral("© 2031 Quorvel — utilities for your PC"));
+}
+
+void QuorvelShellTest::failedWriteIsOneLineOnStandardError_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::newRow("theme button") << QStringLiteral("theme");
+    QTest::newRow("language menu") << QStringLiteral("language");
+}
+
+void QuorvelShellTest::failedWriteIsOneLineOnStandardError()
+{
+    QFETCH(QString, control);
+    // Nobody waits for a preference's write: its failure must reach standard
+    // error once, and not the toolkit's warnings (on Windows those reach only
+    // a debugger).
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("Writing the settings failed")));
+    QTemporaryDir root;
+    const QString folder = root.filePath(QStringLiteral("korvane"));
+    auto settings = std::make_shared<WatchedJsonSettings>(folder);
+    // The folder becomes a file: nothing can be written in it any more.
+    QVERIFY(QDir(folder).removeRecursively());
+    QFile blocker(folder);
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    ProviderContainer container(shellOverrides(settings, QuorvelLocale::en));
+    QuorvelShell shell(container, std::make_unique<QWidget>());
+    // The first start's own write of the language fails too, before the test.
+    settings->settle();
+    const qsizetype before = settings->writes.size();
+
+    QString errorOutput;
+    {
+        CapturedStandardError captured;
+        if (control == QStringLiteral("theme"))
+            QTest::mouseClick(shell.findChild<QToolButton*>(QStringLiteral("themeButton")), Qt::LeftButton);
+        else
+            shell.findChild<QToolButton*>(QStringLiteral("languageButton"))
+                ->menu()
+                ->actions()
+                .at(1)
+                ->trigger();
+        QCOMPARE(settings->writes.size(), before + 1);
+        settings->settle();
+        // Room for anything else that would answer the failure.
+        QTest::qWait(100);
+        errorOutput = captured.text();
+    }
+    QCOMPARE(errorOutput.count(QLatin1Char('\n')), 1);
+    QVERIFY2(
+        errorOutput.startsWith(QStringLiteral("Writing the settings failed: ")), qPrintable(errorOutput));
+    QVERIFY2(errorOutput.contains(QStringLiteral("settings.json")), qPrintable(errorOutput));
 }
 
 QTEST_MAIN(QuorvelShellTest)

@@ -1,7 +1,10 @@
 #include "platform/open_url/open_url.h"
 
+#include "captured_standard_error.h"
+
 #include <QDesktopServices>
 #include <QObject>
+#include <QRegularExpression>
 #include <QTest>
 #include <QUrl>
 
@@ -34,11 +37,22 @@ private slots:
         QCOMPARE(handler.opened, QList<QUrl>{QUrl(address)});
     }
 
-    void failsQuotingTheAddressWhenNothingOpensIt()
+    void failsQuotingTheAddressOnStandardErrorWhenNothingOpensIt()
     {
-        // The offscreen platform opens nothing by itself.
+        // The offscreen platform opens nothing by itself. Nobody waits for
+        // the completion, so the message must reach standard error, once, and
+        // not the toolkit's warnings (on Windows those reach only a debugger).
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("QDesktopServices failed")));
         const QString address = QStringLiteral("https://quorvel.example/?utm_medium=about");
-        QFuture<void> done = openUrl(address);
+        QFuture<void> done;
+        QString errorOutput;
+        {
+            CapturedStandardError captured;
+            done = openUrl(address);
+            errorOutput = captured.text();
+        }
+        QCOMPARE(errorOutput,
+            QStringLiteral("QDesktopServices failed for \"https://quorvel.example/?utm_medium=about\"\n"));
         QVERIFY(done.isFinished());
         try {
             done.waitForFinished();
