@@ -193,6 +193,16 @@ LRESULT Win32Window::HandleMessage(HWND window, UINT message, WPARAM wparam, LPA
         if (childContent != nullptr)
             SetFocus(childContent);
         return 0;
+    case WM_SETFOCUS:
+        // Whoever focuses the window itself (the window-management plugin
+        // does, before or after the window shows) means its content: the
+        // keys go to the content. Once the window is active, no further
+        // WM_ACTIVATE would bring the focus back.
+        if (childContent != nullptr) {
+            SetFocus(childContent);
+            return 0;
+        }
+        return DefWindowProcW(window, message, wparam, lparam);
     case WM_DPICHANGED: {
         const auto* suggested = reinterpret_cast<const RECT*>(lparam);
         SetWindowPos(window, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,

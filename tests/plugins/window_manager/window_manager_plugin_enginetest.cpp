@@ -5,9 +5,12 @@
 #include "window_manager_calls.h"
 #include "window_options.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
+#include <QToolButton>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <stdexcept>
@@ -200,6 +203,38 @@ private slots:
         QVERIFY(!window.isMinimized());
         target.focus();
         QTRY_VERIFY(window.isActiveWindow());
+    }
+
+    void focusLeavesTheKeysWithTheContent_data()
+    {
+        QTest::addColumn<bool>("focusBeforeShow");
+        QTest::newRow("focus while hidden, then show") << true;
+        QTest::newRow("show, then focus") << false;
+    }
+
+    void focusLeavesTheKeysWithTheContent()
+    {
+        QFETCH(bool, focusBeforeShow);
+        // As the host lays it out: the content focused while the window is
+        // still hidden. A button ahead of it in the focus order would get the
+        // keys if focusing the window reset the focus.
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* ahead = new QToolButton(&window);
+        ahead->setFocusPolicy(Qt::StrongFocus);
+        layout->addWidget(ahead);
+        auto* content = new QWidget(&window);
+        content->setFocusPolicy(Qt::StrongFocus);
+        layout->addWidget(content);
+        content->setFocus();
+        QtWindowTarget target(window);
+        if (focusBeforeShow)
+            target.focus();
+        window.show();
+        if (!focusBeforeShow)
+            target.focus();
+        QTRY_VERIFY(window.isActiveWindow());
+        QCOMPARE(QApplication::focusWidget(), content);
     }
 };
 

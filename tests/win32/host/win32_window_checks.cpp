@@ -37,6 +37,24 @@ bool classRegistered()
     return GetClassInfoW(GetModuleHandleW(nullptr), Win32Window::className, &description) != FALSE;
 }
 
+// A top-level window of this thread that can take the focus away.
+HWND otherFocusableWindow()
+{
+    return CreateWindowExW(0, L"STATIC", L"elsewhere", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, nullptr, nullptr,
+        GetModuleHandleW(nullptr), nullptr);
+}
+
+// The content's rectangle, in the window's client coordinates, is the
+// whole client area.
+bool contentCoversClientArea(const Win32Window& window, HWND content)
+{
+    RECT child{};
+    GetWindowRect(content, &child);
+    MapWindowPoints(nullptr, window.NativeWindow(), reinterpret_cast<POINT*>(&child), 2);
+    const RECT client = window.ClientBounds();
+    return EqualRect(&child, &client) != FALSE && client.right > client.left && client.bottom > client.top;
+}
+
 bool quitPosted(WPARAM* code)
 {
     MSG message;
@@ -153,26 +171,48 @@ TEST_CASE(contentFillsTheClientAreaAndFollowsResizes)
 {
     RecordingWindow window;
     CHECK(window.Open(L"content", {10, 10}, {400, 300}));
-    // Without content, size and activation changes are harmless.
-    SetWindowPos(window.NativeWindow(), nullptr, 0, 0, 420, 320, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const HWND elsewhere = otherFocusableWindow();
+    // Without content, an activation leaves the focus where it is.
+    SetFocus(elsewhere);
     CHECK_EQ(window.HandleMessage(window.NativeWindow(), WM_ACTIVATE, WA_ACTIVE, 0), 0);
+    CHECK(GetFocus() == elsewhere);
+    SetWindowPos(window.NativeWindow(), nullptr, 0, 0, 420, 320, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 
-    const HWND content = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, HWND_MESSAGE,
+    const HWND content = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 5, 7, 10, 10, HWND_MESSAGE,
         nullptr, GetModuleHandleW(nullptr), nullptr);
     window.AttachContent(content);
     CHECK(GetParent(content) == window.NativeWindow());
-    RECT client = window.ClientBounds();
-    RECT child{};
-    GetClientRect(content, &child);
-    CHECK_EQ(child.right, client.right - client.left);
-    CHECK_EQ(child.bottom, client.bottom - client.top);
     CHECK(GetFocus() == content);
+    CHECK(contentCoversClientArea(window, content));
 
     SetWindowPos(window.NativeWindow(), nullptr, 0, 0, 640, 480, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    client = window.ClientBounds();
-    GetClientRect(content, &child);
-    CHECK_EQ(child.right, client.right - client.left);
-    CHECK_EQ(child.bottom, client.bottom - client.top);
+    CHECK(contentCoversClientArea(window, content));
+    DestroyWindow(elsewhere);
+}
+
+TEST_CASE(focusOnTheWindowEndsOnItsContent)
+{
+    RecordingWindow window;
+    CHECK(window.Open(L"focus", {10, 10}, {400, 300}));
+    const HWND content = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, HWND_MESSAGE,
+        nullptr, GetModuleHandleW(nullptr), nullptr);
+    window.AttachContent(content);
+    const HWND elsewhere = otherFocusableWindow();
+
+    // Activation gives the keys to the content.
+    SetFocus(elsewhere);
+    CHECK_EQ(window.HandleMessage(window.NativeWindow(), WM_ACTIVATE, WA_ACTIVE, 0), 0);
+    CHECK(GetFocus() == content);
+
+    // So does focusing the window itself, hidden or shown, whichever comes
+    // first: an already active window gets no further activation.
+    SetFocus(window.NativeWindow());
+    CHECK(GetFocus() == content);
+    window.Reveal();
+    SetFocus(window.NativeWindow());
+    CHECK(GetFocus() == content);
+    CHECK(GetActiveWindow() == window.NativeWindow());
+    DestroyWindow(elsewhere);
 }
 
 TEST_CASE(dpiChangeTakesTheSuggestedRectangle)
