@@ -1,6 +1,8 @@
-// Time per report of parseNetshInterfaces over each report fixture, and over
-// inputs far larger or stranger than netsh prints, which must not stall the
-// UI thread.
+// Time per report of parseNetshInterfaces over each report fixture and as a
+// mean over all of them (the figure benchmarks/parser_vs_node.sh sets beside
+// the same patterns run by node), and over the worst inputs of the largest
+// size the monitor accepts from the report program (1 MiB), which must not
+// stall the UI thread.
 //
 //   parser_benchmark --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
@@ -12,7 +14,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 namespace {
+
+constexpr qsizetype largestReportBytes = 1024 * 1024;
 
 void parseReport(benchmark::State& state, const QString& report)
 {
@@ -20,6 +26,19 @@ void parseReport(benchmark::State& state, const QString& report)
         benchmark::DoNotOptimize(parseNetshInterfaces(report));
     }
     state.SetBytesProcessed(state.iterations() * report.toUtf8().size());
+}
+
+// One iteration parses every report once; "per_report" is the mean time of
+// one parse, in seconds.
+void parseEachReport(benchmark::State& state, const std::vector<QString>& reports)
+{
+    for (auto _ : state) {
+        for (const QString& report : reports) {
+            benchmark::DoNotOptimize(parseNetshInterfaces(report));
+        }
+    }
+    state.counters["per_report"] = benchmark::Counter(static_cast<double>(reports.size()),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 QString readFixture(const QString& path)
@@ -36,26 +55,54 @@ QString randomBytesDecoded(qsizetype size)
     return QString::fromUtf8(bytes);
 }
 
+// The text repeated to the largest report size, counted in UTF-8 bytes as the
+// report program writes them.
+QString filledToLargestReport(const QString& unit)
+{
+    const QString repeated = unit.repeated(largestReportBytes / unit.toUtf8().size());
+    return repeated + unit.left(largestReportBytes - repeated.toUtf8().size());
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     const QDir fixtures(QStringLiteral(KORVANE_NETSH_FIXTURES));
     const QStringList names = fixtures.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
+    std::vector<QString> reports;
     for (const QString& name : names) {
-        benchmark::RegisterBenchmark(
-            ("parse/" + name).toStdString().c_str(), parseReport, readFixture(fixtures.filePath(name)));
+        reports.push_back(readFixture(fixtures.filePath(name)));
+        benchmark::RegisterBenchmark(("parse/" + name).toStdString().c_str(), parseReport, reports.back());
     }
+    benchmark::RegisterBenchmark("parse/mean over all fixtures", parseEachReport, reports);
+
     const QString twoInterfaces = readFixture(fixtures.filePath(QStringLiteral("en_two_interfaces.txt")));
-    benchmark::RegisterBenchmark("parse/5 MB of reports", parseReport,
-        twoInterfaces.repeated(5 * 1024 * 1024 / twoInterfaces.toUtf8().size() + 1))
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(
-        "parse/4 MB of random bytes", parseReport, randomBytesDecoded(4 * 1024 * 1024))
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("parse/4 MB line of rate words", parseReport,
-        QStringLiteral("mbit").repeated(1 << 20) + QStringLiteral(": none Mbps: 5"))
-        ->Unit(benchmark::kMillisecond);
+    const struct {
+        const char* name;
+        QString report;
+    } largest[] = {
+        {"reports", filledToLargestReport(twoInterfaces)},
+        {"random bytes", randomBytesDecoded(largestReportBytes)},
+        {"LF", filledToLargestReport(QStringLiteral("\n"))},
+        {"CR", filledToLargestReport(QStringLiteral("\r"))},
+        {"CR LF", filledToLargestReport(QStringLiteral("\r\n"))},
+        {"LF CR", filledToLargestReport(QStringLiteral("\n\r"))},
+        {"one long line", filledToLargestReport(QStringLiteral("x"))},
+        {"colons", filledToLargestReport(QStringLiteral(":"))},
+        {"percent signs", filledToLargestReport(QStringLiteral("%"))},
+        {"spaces before percent signs", filledToLargestReport(QStringLiteral("      \u00A0%"))},
+        {"digits", QStringLiteral("Mbps: ") + filledToLargestReport(QStringLiteral("9")).chopped(6)},
+        {"rate words", filledToLargestReport(QStringLiteral("mbit"))},
+        {"rate words and colons", filledToLargestReport(QStringLiteral("Мбит:"))},
+        {"rate lines", filledToLargestReport(QStringLiteral("Rate (Mbps) : 866.7\n"))},
+        {"SSID lines", filledToLargestReport(QStringLiteral("SSID : x\n"))},
+        {"BSSID lines", filledToLargestReport(QStringLiteral("BSSID : x\n"))},
+    };
+    for (const auto& input : largest) {
+        benchmark::RegisterBenchmark(
+            (std::string("parse 1 MiB/") + input.name).c_str(), parseReport, input.report)
+            ->Unit(benchmark::kMillisecond);
+    }
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
