@@ -1,33 +1,14 @@
 #include "logic/models/netsh_parser.h"
 
-#include "logic/models/ecma_regex.h"
+#include "logic/models/netsh_report_patterns.h"
 
-#include <QRegularExpression>
-#include <QStringView>
+#include <QVarLengthArray>
 
-#include <vector>
+#include <algorithm>
+#include <charconv>
+#include <limits>
 
 namespace {
-
-// The patterns keep ECMAScript's wording; ecmaRegex gives them its meaning.
-const QRegularExpression& lineBreak()
-{
-    static const QRegularExpression pattern = ecmaRegex(u"\r\n|\n|\r");
-    return pattern;
-}
-
-const QRegularExpression& signalPattern()
-{
-    static const QRegularExpression pattern = ecmaRegex(u"(\\d{1,3})\\s*%");
-    return pattern;
-}
-
-const QRegularExpression& ratePattern()
-{
-    static const QRegularExpression pattern
-        = ecmaRegex(u"(?:mbps|mbit|мбит|мбіт)[^\\n:]*:\\s*([\\d]+(?:[.,]\\d+)?)", true);
-    return pattern;
-}
 
 // Unicode White_Space and U+FEFF, which Windows tools sometimes leave at the
 // start of their output.
@@ -39,7 +20,7 @@ bool isTrimmed(QChar c)
         || u == 0x3000 || u == 0xFEFF;
 }
 
-QString trimmed(QStringView text)
+QStringView trimmed(QStringView text)
 {
     qsizetype begin = 0;
     qsizetype end = text.size();
@@ -49,11 +30,11 @@ QString trimmed(QStringView text)
     while (end > begin && isTrimmed(text[end - 1])) {
         --end;
     }
-    return text.sliced(begin, end - begin).toString();
+    return text.sliced(begin, end - begin);
 }
 
 // The text after the first colon, trimmed; absent when there is no colon.
-std::optional<QString> valueAfterColon(QStringView line)
+std::optional<QStringView> valueAfterColon(QStringView line)
 {
     const qsizetype colon = line.indexOf(u':');
     if (colon < 0) {
@@ -62,39 +43,72 @@ std::optional<QString> valueAfterColon(QStringView line)
     return trimmed(line.sliced(colon + 1));
 }
 
-struct Findings {
-    std::optional<QString> ssid;
-    std::optional<QString> bssid;
-    std::optional<qint64> signal;
-    std::vector<double> rates;
+// A rate group (ASCII digits, at most one "." or ",") read as ECMAScript's
+// Number reads it once the comma is a point: a value beyond the range of a
+// double is infinity, one below it zero.
+double rateValue(QStringView group)
+{
+    QVarLengthArray<char, 32> number(group.size());
+    for (qsizetype i = 0; i < group.size(); ++i) {
+        number[i] = group[i] == u',' ? '.' : static_cast<char>(group[i].unicode());
+    }
+    double value = 0;
+    if (std::from_chars(number.begin(), number.end(), value).ec == std::errc::result_out_of_range) {
+        const bool wholePartAboveZero = std::any_of(number.begin(),
+            std::find(number.begin(), number.end(), '.'), [](char digit) { return digit != '0'; });
+        return wholePartAboveZero ? std::numeric_limits<double>::infinity() : 0.0;
+    }
+    return value;
+}
 
-    void visit(QStringView line)
+// Which label the line holds: "BSSID" anywhere, else "SSID", else neither.
+enum class SsidLabel { none, ssid, bssid };
+
+SsidLabel ssidLabelIn(QStringView line)
+{
+    SsidLabel label = SsidLabel::none;
+    for (qsizetype i = 0; i + 4 <= line.size(); ++i) {
+        if (line[i] == u'S' && line[i + 1] == u'S' && line[i + 2] == u'I' && line[i + 3] == u'D') {
+            if (i > 0 && line[i - 1] == u'B') {
+                return SsidLabel::bssid;
+            }
+            label = SsidLabel::ssid;
+        }
+    }
+    return label;
+}
+
+// What the lines tell, as views into the report until the status is made.
+struct Findings {
+    std::optional<QStringView> ssid;
+    std::optional<QStringView> bssid;
+    std::optional<qint64> signal;
+    double rates[2] = {};
+    int rateCount = 0;
+    bool sawColon = false;
+
+    void visit(const NetshReportLine& line)
     {
-        // "BSSID" holds "SSID", so it is tested first.
-        if (line.contains(u"BSSID")) {
-            if (auto value = valueAfterColon(line)) {
-                bssid = std::move(value);
-            }
-            return;
-        }
-        if (line.contains(u"SSID")) {
-            if (auto value = valueAfterColon(line)) {
-                ssid = std::move(value);
-            }
-            return;
-        }
-        if (!signal) {
-            const auto match = signalPattern().match(line);
-            if (match.hasMatch()) {
-                signal = match.capturedView(1).toLongLong();
+        sawColon = sawColon || line.holdsColon;
+        // "BSSID" holds "SSID", so a line holding "SSID" is tested for "BSSID"
+        // first.
+        if (line.holdsCapitalS) {
+            if (const SsidLabel label = ssidLabelIn(line.text); label != SsidLabel::none) {
+                if (auto value = valueAfterColon(line.text)) {
+                    (label == SsidLabel::bssid ? bssid : ssid) = value;
+                }
+                return;
             }
         }
-        const auto rate = ratePattern().match(line);
-        if (rate.hasMatch()) {
-            bool ok = false;
-            const double value = rate.captured(1).replace(u',', u'.').toDouble(&ok);
-            if (ok) {
-                rates.push_back(value);
+        if (!signal && line.holdsPercentSign) {
+            if (const auto digits = firstSignalMatch(line.text)) {
+                signal = digits->toLongLong();
+            }
+        }
+        // Rates after the second are ignored.
+        if (rateCount < 2 && line.holdsColon && line.holdsUnitInitial) {
+            if (const auto group = firstRateMatch(line.text)) {
+                rates[rateCount++] = rateValue(*group);
             }
         }
     }
@@ -105,28 +119,28 @@ struct Findings {
 WifiStatus parseNetshInterfaces(const QString& report)
 {
     Findings findings;
-    qsizetype lineStart = 0;
-    auto breaks = lineBreak().globalMatch(QStringView(report));
-    while (breaks.hasNext()) {
-        const auto match = breaks.next();
-        findings.visit(QStringView(report).sliced(lineStart, match.capturedStart() - lineStart));
-        lineStart = match.capturedEnd();
+    NetshReportLines lines(report);
+    while (const auto line = lines.next()) {
+        findings.visit(*line);
     }
-    findings.visit(QStringView(report).sliced(lineStart));
 
     const bool connected = findings.ssid && !findings.ssid->isEmpty();
-    if (!connected && !report.contains(u':')) {
+    if (!connected && !findings.sawColon) {
         return WifiStatus::noAdapter();
     }
     WifiStatus status;
     status.connected = connected;
-    status.ssid = std::move(findings.ssid);
-    status.bssid = std::move(findings.bssid);
+    if (findings.ssid) {
+        status.ssid = findings.ssid->toString();
+    }
+    if (findings.bssid) {
+        status.bssid = findings.bssid->toString();
+    }
     status.signal = findings.signal;
-    if (!findings.rates.empty()) {
+    if (findings.rateCount > 0) {
         status.rxMbps = findings.rates[0];
     }
-    if (findings.rates.size() > 1) {
+    if (findings.rateCount > 1) {
         status.txMbps = findings.rates[1];
     }
     return status;

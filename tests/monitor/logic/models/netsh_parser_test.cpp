@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -243,4 +244,35 @@ TEST(ParseNetshInterfaces, CopesWithHugeAndGarbledReports)
     EXPECT_EQ(parseNetshInterfaces(u"mbit"_s.repeated(1 << 20)), WifiStatus::noAdapter());
     EXPECT_EQ(parseNetshInterfaces(u"mbit"_s.repeated(1 << 20) + u": none"_s), WifiStatus::blank());
     EXPECT_EQ(parseNetshInterfaces(u"mbit"_s.repeated(1 << 20) + u": none Mbps: 5"_s), rxOnly(5));
+}
+
+// Both rates are always read as numbers, as ECMAScript's Number reads them: a
+// rate too large for a double is infinity, not dropped, so it still holds the
+// receive slot.
+TEST(ParseNetshInterfaces, ReadsRatesBeyondTheDoubleRangeAsNumberDoes)
+{
+    const double infinity = std::numeric_limits<double>::infinity();
+    const QString nines = u"9"_s.repeated(309);
+    expectParsed({
+        {"309 nines", u"Receive rate (Mbps) : "_s + nines + u"\nTransmit rate (Mbps) : 5"_s,
+            Status().rxMbps(infinity).txMbps(5)},
+        {"with decimals and a comma", u"Mbps: "_s + nines + u",5\nMbps: 6"_s,
+            Status().rxMbps(infinity).txMbps(6)},
+        {"309 digits that still fit", u"Mbps: 1"_s + u"0"_s.repeated(308), rxOnly(1e308)},
+        {"leading zeros", u"Mbps: "_s + u"0"_s.repeated(400) + u"12,5"_s, rxOnly(12.5)},
+        {"too small for a double", u"Mbps: 0,"_s + u"0"_s.repeated(400) + u"1\nMbps: 7"_s,
+            Status().rxMbps(0).txMbps(7)},
+    });
+}
+
+// A lone surrogate is a code unit like any other to the report's patterns: the
+// report is still split and read line by line, and the name keeps it.
+TEST(ParseNetshInterfaces, ReadsReportsHoldingLoneSurrogates)
+{
+    const QString report
+        = u"SSID : Home\xD800\nBSSID : aa:bb\xDC00\nSignal : 70\xDBFF%\nSignal : 6\xDFFF 7 %\n"
+          u"Receive rate (Mb\xD83Dps) : 1\nReceive rate (Mbps\xDE00) : 2\xD800\nMbps:3"_s;
+    const WifiStatus expected
+        = Status().connected().ssid(u"Home\xD800"_s).bssid(u"aa:bb\xDC00"_s).signal(7).rxMbps(2).txMbps(3);
+    EXPECT_EQ(parseNetshInterfaces(report), expected);
 }

@@ -3,9 +3,10 @@
 #include <QRegularExpression>
 #include <QStringView>
 
-// Compiles a pattern written with ECMAScript's meaning on QRegularExpression.
+// Compiles a pattern written with ECMAScript's meaning on QRegularExpression:
+// the oracle the tests hold the report's hand-written matchers to.
 //
-// PCRE2 and ECMAScript share the syntax of the patterns the parser uses but
+// PCRE2 and ECMAScript share the syntax of the report's patterns but
 // not all of their meaning: ECMAScript's \d is ASCII 0-9 only, its \s is a
 // fixed set that includes U+FEFF but not U+0085, and its case-insensitive
 // matching never lets a non-ASCII letter stand for an ASCII one (U+017F long

@@ -1,4 +1,4 @@
-#include "logic/models/ecma_regex.h"
+#include "ecma_regex.h"
 
 #include <gtest/gtest.h>
 
