@@ -24,7 +24,7 @@ fs::path settingsFileIn(const QString& folder)
 }
 
 // Anything but a readable, well-formed JSON object counts as no settings.
-nlohmann::ordered_json load(const fs::path& file)
+SettingsDocument load(const fs::path& file)
 {
     // A file that cannot be opened reads as no text, which does not parse.
     std::string text;
@@ -32,10 +32,9 @@ nlohmann::ordered_json load(const fs::path& file)
         std::ifstream stream(file, std::ios::binary);
         text.assign(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
     } catch (const std::ios_base::failure&) {
-        return nlohmann::ordered_json::object();
+        return {};
     }
-    auto parsed = nlohmann::ordered_json::parse(text, nullptr, false);
-    return parsed.is_object() ? std::move(parsed) : nlohmann::ordered_json::object();
+    return SettingsDocument::fromText(text);
 }
 
 } // namespace
@@ -55,18 +54,18 @@ JsonSettingsService::~JsonSettingsService()
 std::optional<QString> JsonSettingsService::getString(const QString& key) const
 {
     const std::lock_guard lock(mutex_);
-    const auto found = values_.find(key.toStdString());
-    if (found == values_.end() || !found->is_string()) {
+    const std::optional<std::string> text = values_.text(key.toStdString());
+    if (!text) {
         return std::nullopt;
     }
-    return QString::fromStdString(found->get_ref<const std::string&>());
+    return QString::fromStdString(*text);
 }
 
 QFuture<void> JsonSettingsService::setString(const QString& key, const QString& value)
 {
     {
         const std::lock_guard lock(mutex_);
-        values_[key.toStdString()] = value.toStdString();
+        values_.setText(key.toStdString(), value.toStdString());
     }
     // QThreadPool takes copyable jobs only, hence the shared promise.
     auto promise = std::make_shared<QPromise<void>>();
@@ -92,7 +91,7 @@ void JsonSettingsService::write()
     std::string text;
     {
         const std::lock_guard lock(mutex_);
-        text = values_.dump(2);
+        text = values_.toText();
     }
     writeSettingsFile(settingsFile_, text);
 }

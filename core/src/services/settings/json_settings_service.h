@@ -1,10 +1,9 @@
 #pragma once
 
+#include "services/settings/settings_document.h"
 #include "services/settings/settings_service.h"
 
 #include <QThreadPool>
-
-#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <mutex>
@@ -37,7 +36,7 @@ private:
     const std::filesystem::path settingsFile_;
     // Guards values_ between the UI thread and the writing thread.
     mutable std::mutex mutex_;
-    nlohmann::ordered_json values_ = nlohmann::ordered_json::object();
+    SettingsDocument values_;
     // A single thread, so writes never overlap and keep their order.
     QThreadPool writes_;
 };

@@ -59,7 +59,7 @@ TEST_F(JsonSettings, WritesTwoSpaceIndentedMembersInTheOrderKeysFirstAppeared)
     // Replacing a value keeps the member where it was.
     settings.setString(QStringLiteral("locale"), QStringLiteral("de")).waitForFinished();
     EXPECT_EQ(readBytes(file_), "{\n  \"locale\": \"de\",\n  \"themeMode\": \"dark\"\n}");
-    EXPECT_FALSE(fs::exists(file_.string() + ".tmp"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(file_.parent_path()), fs::directory_iterator()), 1);
 }
 
 TEST_F(JsonSettings, QuickSetsAreAllVisibleAtOnceAndAllReachTheFile)
@@ -96,6 +96,17 @@ TEST_F(JsonSettings, KeepsOtherMembersAndTypesAndWritesThemBack)
         "}");
 }
 
+TEST_F(JsonSettings, KeepsThePreferencesBesideValuesTheJsonLibraryCannotHold)
+{
+    givenFile(R"({"locale": "fr", "big": 1e400, "lone": "\ud800"})");
+    JsonSettingsService settings(folder_);
+    EXPECT_EQ(settings.getString(QStringLiteral("locale")), QStringLiteral("fr"));
+    settings.setString(QStringLiteral("themeMode"), QStringLiteral("dark")).waitForFinished();
+    EXPECT_EQ(readBytes(file_),
+        "{\n  \"locale\": \"fr\",\n  \"big\": 1e400,\n  \"lone\": \"\\ud800\",\n  \"themeMode\": "
+        "\"dark\"\n}");
+}
+
 TEST_F(JsonSettings, KeepsTextBeyondAsciiAsUtf8AcrossARestart)
 {
     const QString value = QStringLiteral("caf\u00e9 \u65e5\u672c \"quoted\" \U0001F600");
@@ -123,19 +134,19 @@ TEST_F(JsonSettings, PendingWritesFinishBeforeTheStoreGoes)
 TEST_F(JsonSettings, FailedWriteReportsTheFileErrorAndKeepsTheValue)
 {
     JsonSettingsService settings(folder_);
-    fs::create_directory(file_.string() + ".tmp");
+    // With its folder gone, the write cannot make its temporary file.
+    fs::remove_all(file_.parent_path());
     QFuture<void> failed = settings.setString(QStringLiteral("themeMode"), QStringLiteral("dark"));
     try {
         failed.waitForFinished();
         FAIL() << "the write succeeded";
     } catch (const fs::filesystem_error& error) {
-        EXPECT_NE(std::string(error.what()).find("settings.json.tmp"), std::string::npos) << error.what();
+        EXPECT_NE(std::string(error.what()).find("settings.json."), std::string::npos) << error.what();
     }
     EXPECT_EQ(settings.getString(QStringLiteral("themeMode")), QStringLiteral("dark"));
-    EXPECT_FALSE(fs::exists(file_));
 
     // The next write carries the value the failed one could not store.
-    fs::remove(file_.string() + ".tmp");
+    fs::create_directories(file_.parent_path());
     settings.setString(QStringLiteral("locale"), QStringLiteral("ko")).waitForFinished();
     EXPECT_EQ(readBytes(file_), "{\n  \"themeMode\": \"dark\",\n  \"locale\": \"ko\"\n}");
 }
@@ -161,7 +172,9 @@ INSTANTIATE_TEST_SUITE_P(Files, JsonSettingsUnusableFile,
         UnusableFile{"trailingText", R"({"locale": "de"} x)"},
         UnusableFile{"notUtf8", "{\"locale\": \"d\xE9\"}"},
         UnusableFile{"truncatedUtf8", "{\"locale\": \"\xC3\"}"},
-        UnusableFile{"comment", "// settings\n{\"locale\": \"de\"}"}),
+        UnusableFile{"comment", "// settings\n{\"locale\": \"de\"}"},
+        UnusableFile{"nestedTooDeep",
+            "{\"locale\": \"de\", \"deep\": " + std::string(100000, '[') + std::string(100000, ']') + "}"}),
     [](const testing::TestParamInfo<UnusableFile>& param) { return std::string(param.param.name); });
 
 TEST_F(JsonSettings, UnreadableFileLoadsAsEmpty)
