@@ -3,6 +3,7 @@
 // older than the last write it had reported as done.
 
 #include "file_bytes.h"
+#include "services/settings/settings_file_writer.h"
 #include "settings_writer_child.h"
 
 #include <gtest/gtest.h>
@@ -37,11 +38,24 @@ qint64 writeHeldBy(const std::string& file)
     return file == childSettingsFile(n) ? n : -1;
 }
 
-void waitForFile(const fs::path& path, int timeoutMs)
+// Whether a write is under way or was stopped with its temporary file made.
+// Killed writes leave theirs behind, so the count is what tells.
+std::size_t temporaryFiles(const fs::path& file)
+{
+    std::size_t count = 0;
+    std::error_code error;
+    for (fs::directory_iterator entry(file.parent_path(), error), end; !error && entry != end;
+         entry.increment(error)) {
+        count += isTemporaryFileOf(file, entry->path()) ? 1 : 0;
+    }
+    return count;
+}
+
+void waitForATemporaryFileBeyond(const fs::path& file, std::size_t leftOver, int timeoutMs)
 {
     QElapsedTimer waiting;
     waiting.start();
-    while (!fs::exists(path) && waiting.elapsed() < timeoutMs) { }
+    while (temporaryFiles(file) <= leftOver && waiting.elapsed() < timeoutMs) { }
 }
 
 } // namespace
@@ -50,7 +64,6 @@ TEST(JsonSettingsKill, FileHoldsACompleteWriteWheneverTheWriterIsKilled)
 {
     QTemporaryDir folder;
     const fs::path file = fs::path(folder.path().toStdString()) / "settings.json";
-    const fs::path temporary = fs::path(folder.path().toStdString()) / "settings.json.tmp";
     constexpr int maxKills = 40;
     QElapsedTimer elapsed;
     elapsed.start();
@@ -59,6 +72,7 @@ TEST(JsonSettingsKill, FileHoldsACompleteWriteWheneverTheWriterIsKilled)
     int killsMidWrite = 0;
     qint64 reportedBefore = 0;
     while (kills < maxKills && elapsed.elapsed() < 15000) {
+        const std::size_t leftOver = temporaryFiles(file);
         QProcess child;
         child.start(QStringLiteral(SETTINGS_WRITER_CHILD), {folder.path()});
         ASSERT_TRUE(child.waitForStarted(5000)) << child.errorString().toStdString();
@@ -70,7 +84,7 @@ TEST(JsonSettingsKill, FileHoldsACompleteWriteWheneverTheWriterIsKilled)
         // Half of the kills aim at the moment the temporary file exists,
         // the others spread over the whole cycle of a write.
         if (kills % 2 == 0) {
-            waitForFile(temporary, 2000);
+            waitForATemporaryFileBeyond(file, leftOver, 2000);
             QThread::usleep(static_cast<unsigned long>((kills * 131) % 2000));
         } else {
             QThread::usleep(static_cast<unsigned long>((kills * 7919) % 40000));
@@ -79,7 +93,7 @@ TEST(JsonSettingsKill, FileHoldsACompleteWriteWheneverTheWriterIsKilled)
         ASSERT_TRUE(child.waitForFinished(5000));
         output += child.readAllStandardOutput();
         ++kills;
-        if (fs::exists(temporary)) {
+        if (temporaryFiles(file) > leftOver) {
             ++killsMidWrite;
         }
 

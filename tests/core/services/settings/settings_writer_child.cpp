@@ -1,6 +1,7 @@
 // Writes the settings over and over, one write after the other, and prints
 // the number of each write once it has completed, until it is killed. Takes
-// the settings folder; continues the numbering found there.
+// the settings folder, and a label that marks its writes where several
+// writers share the folder; continues the numbering found there.
 
 #include "settings_writer_child.h"
 #include "services/settings/json_settings_service.h"
@@ -8,13 +9,15 @@
 #include <QElapsedTimer>
 
 #include <cstdio>
+#include <exception>
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: settings_writer_child FOLDER\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: settings_writer_child FOLDER [LABEL]\n");
         return 2;
     }
+    const QString label = argc == 3 ? QString::fromLocal8Bit(argv[2]) : QString();
     JsonSettingsService settings(QString::fromLocal8Bit(argv[1]));
     const QString stored = settings.getString(QStringLiteral("counter")).value_or(QStringLiteral("0:"));
     const qint64 first = stored.section(u':', 0, 0).toLongLong() + 1;
@@ -23,7 +26,13 @@ int main(int argc, char** argv)
     QElapsedTimer running;
     running.start();
     for (qint64 n = first; running.elapsed() < 30000; ++n) {
-        settings.setString(QStringLiteral("counter"), childCounterValue(n)).waitForFinished();
+        try {
+            settings.setString(QStringLiteral("counter"), childCounterValue(n, label)).waitForFinished();
+        } catch (const std::exception&) {
+            // Reported on the error output already; only completed writes
+            // are counted.
+            continue;
+        }
         std::printf("%lld\n", static_cast<long long>(n));
         std::fflush(stdout);
     }

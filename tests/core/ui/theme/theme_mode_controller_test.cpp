@@ -121,12 +121,12 @@ TEST_F(ThemeModeControllerTest, FailedWriteFailsTheCompletionAndKeepsTheNewMode)
     givenFile("{\"themeMode\": \"dark\"}");
     const auto container = start();
     auto& controller = container->controller(themeModeProvider);
-    // A folder where the temporary file must go makes every write fail.
-    fs::create_directory(fs::path(file_) += ".tmp");
+    // Without its folder no write can make its temporary file.
+    fs::remove_all(file_.parent_path());
 
     QFuture<void> written = controller.toggle();
     EXPECT_THROW(written.waitForFinished(), std::runtime_error);
 
     EXPECT_EQ(container->read(themeModeProvider), ThemeMode::system);
-    EXPECT_EQ(fileBytes(), "{\"themeMode\": \"dark\"}");
+    EXPECT_FALSE(fs::exists(file_));
 }
