@@ -1,5 +1,6 @@
 #include "logic/models/windows_wlan_source.h"
 
+#include <QFileInfo>
 #include <QProcess>
 #include <QPromise>
 #include <QTimer>
@@ -13,6 +14,10 @@
 #include "platform/win32/system_folder.h"
 
 #include <windows.h>
+#else
+#include <csignal>
+#include <sys/types.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -48,6 +53,10 @@ private:
     bool settled_ = false;
 };
 
+// netsh prints a few KB; more than this is no report, and keeping it all
+// would let a program that never stops printing take the memory.
+constexpr qint64 reportLimit = 1024 * 1024;
+
 void prepareProgram(QProcess& process)
 {
 #ifdef Q_OS_WIN
@@ -59,8 +68,23 @@ void prepareProgram(QProcess& process)
         [](QProcess::CreateProcessArguments* arguments) { arguments->flags |= CREATE_NO_WINDOW; });
 #else
     process.setProgram(QStringLiteral("netsh"));
+    // A group of its own, so that ending the program also ends whatever it
+    // started itself: a script's hanging child would outlive it otherwise.
+    process.setChildProcessModifier([] { ::setpgid(0, 0); });
 #endif
     process.setArguments({QStringLiteral("wlan"), QStringLiteral("show"), QStringLiteral("interfaces")});
+}
+
+void endProgram(QProcess& process)
+{
+#ifndef Q_OS_WIN
+    // Only while it runs: the group's number is the program's own, which is
+    // free for reuse once the program is gone.
+    if (process.state() != QProcess::NotRunning && process.processId() > 0) {
+        ::kill(-static_cast<pid_t>(process.processId()), SIGKILL);
+    }
+#endif
+    process.kill();
 }
 
 QString decodeReport(const QByteArray& output)
@@ -86,7 +110,7 @@ WindowsWlanSource::~WindowsWlanSource()
     // would warn about each; their reports are cancelled.
     for (auto* process : running_.findChildren<QProcess*>(Qt::FindDirectChildrenOnly)) {
         process->disconnect();
-        process->kill();
+        endProgram(*process);
         process->waitForFinished();
     }
 }
@@ -107,10 +131,28 @@ QFuture<QString> WindowsWlanSource::interfaces()
                            .arg(process->program())
                            .arg(timeout.count()));
         // The finished signal that follows the kill deletes the process.
-        process->kill();
+        endProgram(*process);
     });
-    QObject::connect(process, &QProcess::finished, process, [process, report] {
-        report->resolve(decodeReport(process->readAllStandardOutput()));
+    // Gathered as it comes, so that its size is known before it is all kept;
+    // false once it has grown too large and the program has been ended.
+    auto output = std::make_shared<QByteArray>();
+    const auto gather = [process, report, output] {
+        *output += process->readAllStandardOutput();
+        if (output->size() <= reportLimit) {
+            return true;
+        }
+        report->reject(QStringLiteral("The report from \"%1\" was larger than 1 MiB and was ignored.")
+                           .arg(QFileInfo(process->program()).completeBaseName()));
+        output->clear();
+        process->closeReadChannel(QProcess::StandardOutput);
+        endProgram(*process);
+        return false;
+    };
+    QObject::connect(process, &QProcess::readyReadStandardOutput, process, gather);
+    QObject::connect(process, &QProcess::finished, process, [process, report, output, gather] {
+        if (gather()) {
+            report->resolve(decodeReport(*output));
+        }
         process->deleteLater();
     });
     QObject::connect(

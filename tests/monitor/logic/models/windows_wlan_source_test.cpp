@@ -41,10 +41,48 @@ std::string failureOf(QFuture<QString> report)
     return {};
 }
 
+// A zombie counts as gone: it has ended, and only waits for a parent that
+// may be slow to collect it.
 bool processGone(qint64 pid)
 {
-    return ::kill(static_cast<pid_t>(pid), 0) != 0;
+    if (::kill(static_cast<pid_t>(pid), 0) != 0) {
+        return true;
+    }
+    const QByteArray stat = readAll(u"/proc/%1/stat"_s.arg(pid));
+    const qsizetype nameEnd = stat.lastIndexOf(") ");
+    return nameEnd >= 0 && stat.mid(nameEnd + 2, 1) == "Z";
 }
+
+qint64 pidIn(const QString& file)
+{
+    return readAll(file).trimmed().toLongLong();
+}
+
+// Starts a child of the report program that would hang on after it, and
+// notes the program's and the child's process ids.
+QString withHangingChild(const ReportProgramFolder& programs, const QString& rest)
+{
+    return u"/bin/sleep 30 >/dev/null 2>&1 &\necho $! > '%1'\necho $$ > '%2'\n"_s.arg(
+               programs.path(u"child"_s), programs.path(u"pid"_s))
+        + rest;
+}
+
+struct ReportSize {
+    const char* name;
+    qint64 bytes;
+    bool delivered;
+};
+
+class WindowsWlanSourceReportSize : public testing::TestWithParam<ReportSize> { };
+
+struct EndedProgram {
+    const char* name;
+    const char* script;
+    std::chrono::milliseconds timeout;
+    std::string failure;
+};
+
+class WindowsWlanSourceEndedProgram : public testing::TestWithParam<EndedProgram> { };
 
 } // namespace
 
@@ -76,36 +114,68 @@ TEST(WindowsWlanSource, MissingProgramFailsWithTheProcessFacilitysWords)
     EXPECT_EQ(failureOf(report), reference.errorString().toStdString());
 }
 
-TEST(WindowsWlanSource, HangingProgramIsEndedAfterTheTimeout)
+// A report program that never finishes, or never stops printing, is ended
+// with every process it started itself, and its report fails with why.
+TEST_P(WindowsWlanSourceEndedProgram, EndsWithTheChildrenItStartedAndFails)
 {
     ReportProgramFolder programs;
-    const QString pidFile = programs.path(u"pid"_s);
-    programs.installNetsh(u"echo $$ > '%1'\nexec /bin/sleep 30"_s.arg(pidFile));
+    programs.installNetsh(withHangingChild(programs, QString::fromUtf8(GetParam().script)));
 
-    WindowsWlanSource source(300ms);
+    WindowsWlanSource source(GetParam().timeout);
     const QFuture<QString> report = source.interfaces();
-    ASSERT_TRUE(runEventsUntil([&] { return report.isFinished(); }, 5s));
-    EXPECT_EQ(failureOf(report), "The report program \"netsh\" did not finish within 300 ms and was ended.");
-    const qint64 pid = readAll(pidFile).trimmed().toLongLong();
-    ASSERT_GT(pid, 0);
-    EXPECT_TRUE(runEventsUntil([&] { return processGone(pid); }, 2s));
+    ASSERT_TRUE(runEventsUntil([&] { return report.isFinished(); }, 30s));
+    EXPECT_EQ(failureOf(report), GetParam().failure);
+    for (const QString& name : {u"pid"_s, u"child"_s}) {
+        const qint64 pid = pidIn(programs.path(name));
+        ASSERT_GT(pid, 0) << name.toStdString();
+        EXPECT_TRUE(runEventsUntil([&] { return processGone(pid); }, 2s)) << name.toStdString();
+    }
 }
 
-TEST(WindowsWlanSource, GoingAwayEndsItsProgramsAndCancelsTheirReports)
+INSTANTIATE_TEST_SUITE_P(Programs, WindowsWlanSourceEndedProgram,
+    testing::Values(EndedProgram{"hanging", "exec /bin/sleep 30", 300ms,
+                        "The report program \"netsh\" did not finish within 300 ms and was ended."},
+        EndedProgram{"printingEndlessly", "exec /usr/bin/yes 'Signal : 99%'", 60s,
+            "The report from \"netsh\" was larger than 1 MiB and was ignored."}),
+    [](const testing::TestParamInfo<EndedProgram>& param) { return std::string(param.param.name); });
+
+TEST_P(WindowsWlanSourceReportSize, ReportUpToOneMebibyteIsDelivered)
 {
     ReportProgramFolder programs;
-    const QString pidFile = programs.path(u"pid"_s);
-    programs.installNetsh(u"echo $$ > '%1'\nexec /bin/sleep 30"_s.arg(pidFile));
+    programs.installNetsh(u"/usr/bin/head -c %1 /dev/zero | /usr/bin/tr '\\0' a"_s.arg(GetParam().bytes));
+
+    WindowsWlanSource source;
+    const QFuture<QString> report = source.interfaces();
+    ASSERT_TRUE(runEventsUntil([&] { return report.isFinished(); }, 30s));
+    if (GetParam().delivered) {
+        ASSERT_EQ(failureOf(report), "");
+        EXPECT_EQ(report.result(), QString(GetParam().bytes, u'a'));
+    } else {
+        EXPECT_EQ(failureOf(report), "The report from \"netsh\" was larger than 1 MiB and was ignored.");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, WindowsWlanSourceReportSize,
+    testing::Values(
+        ReportSize{"exactlyTheLimit", 1024 * 1024, true}, ReportSize{"oneByteMore", 1024 * 1024 + 1, false}),
+    [](const testing::TestParamInfo<ReportSize>& param) { return std::string(param.param.name); });
+
+TEST(WindowsWlanSource, GoingAwayEndsItsProgramsWithTheirChildrenAndCancelsTheirReports)
+{
+    ReportProgramFolder programs;
+    programs.installNetsh(withHangingChild(programs, u"exec /bin/sleep 30"_s));
 
     QFuture<QString> report;
-    qint64 pid = 0;
     {
         WindowsWlanSource source;
         report = source.interfaces();
-        ASSERT_TRUE(runEventsUntil([&] { return (pid = readAll(pidFile).trimmed().toLongLong()) > 0; }));
+        ASSERT_TRUE(runEventsUntil([&] { return pidIn(programs.path(u"pid"_s)) > 0; }));
     }
     EXPECT_TRUE(report.isCanceled());
-    EXPECT_TRUE(processGone(pid));
+    EXPECT_TRUE(processGone(pidIn(programs.path(u"pid"_s))));
+    const qint64 child = pidIn(programs.path(u"child"_s));
+    ASSERT_GT(child, 0);
+    EXPECT_TRUE(runEventsUntil([&] { return processGone(child); }, 2s));
 }
 
 TEST(WindowsWlanSource, HangingReportBecomesTheMonitorsErrorAndTheNextPollGoesOn)
