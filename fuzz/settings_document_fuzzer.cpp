@@ -1,0 +1,22 @@
+// Feeds arbitrary bytes to the settings loader as the content of
+// settings.json, and checks that what the store would write back loads again
+// to the very same members.
+
+#include "services/settings/settings_document.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const SettingsDocument loaded
+        = SettingsDocument::fromText(std::string_view(reinterpret_cast<const char*>(data), size));
+    const std::string written = loaded.toText();
+    const SettingsDocument reloaded = SettingsDocument::fromText(written);
+    if (reloaded.toText() != written || reloaded.empty() != loaded.empty()) {
+        std::abort();
+    }
+    return 0;
+}
