@@ -6,8 +6,8 @@
 #include <sstream>
 
 // The settings write protocol on Windows rename semantics: the rename must
-// replace an existing settings.json, and a refused rename falls back to copy
-// and delete.
+// replace an existing settings.json, a refused rename falls back to copy and
+// delete, and a temporary file is only ever made new.
 
 namespace fs = std::filesystem;
 
@@ -29,9 +29,20 @@ void writeFile(const fs::path& path, const std::string& content)
 fs::path freshSettingsFile(const wchar_t* name)
 {
     const fs::path folder = fs::path(freshTemporaryFolder(name));
-    fs::remove_all(folder / "settings.json");
-    fs::remove_all(folder / "settings.json.tmp");
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        fs::remove_all(entry.path());
+    }
     return folder / "settings.json";
+}
+
+// Whether the write left nothing but target in its folder.
+bool aloneInItsFolder(const fs::path& target)
+{
+    int files = 0;
+    for (const auto& entry : fs::directory_iterator(target.parent_path())) {
+        files += entry.path().filename() == target.filename() ? 1 : 100;
+    }
+    return files == 1;
 }
 
 std::error_code refuseRename(const fs::path&, const fs::path&)
@@ -47,7 +58,7 @@ TEST_CASE(renameReplacesAnExistingSettingsFile)
     writeFile(target, "{\"locale\": \"en\"}");
     writeSettingsFile(target, "{\n  \"locale\": \"ru\"\n}");
     CHECK_EQ(contentOf(target), std::string("{\n  \"locale\": \"ru\"\n}"));
-    CHECK(!fs::exists(target.string() + ".tmp"));
+    CHECK(aloneInItsFolder(target));
 }
 
 TEST_CASE(renameReplacingSucceedsOverAnExistingFile)
@@ -67,7 +78,7 @@ TEST_CASE(refusedRenameFallsBackToCopyAndDelete)
     writeFile(target, "old");
     writeSettingsFile(target, "{\"themeMode\": \"dark\"}", refuseRename);
     CHECK_EQ(contentOf(target), std::string("{\"themeMode\": \"dark\"}"));
-    CHECK(!fs::exists(target.string() + ".tmp"));
+    CHECK(aloneInItsFolder(target));
 }
 
 TEST_CASE(fileHeldOpenByAnotherProgramStillGetsTheNewContent)
@@ -82,30 +93,48 @@ TEST_CASE(fileHeldOpenByAnotherProgramStillGetsTheNewContent)
     writeSettingsFile(target, "new");
     CloseHandle(reader);
     CHECK_EQ(contentOf(target), std::string("new"));
-    CHECK(!fs::exists(target.string() + ".tmp"));
+    CHECK(aloneInItsFolder(target));
 }
 
-TEST_CASE(staleTemporaryFileIsOverwritten)
+TEST_CASE(abandonedTemporaryFileIsRemovedAndAnotherWritersIsNot)
 {
-    const fs::path target = freshSettingsFile(L"korvane-settings-stale");
-    writeFile(target.string() + ".tmp", "left over from an earlier failure, and longer than the new text");
+    const fs::path target = freshSettingsFile(L"korvane-settings-abandoned");
+    const fs::path abandoned = target.string() + ".tmp";
+    const fs::path current = target.string() + ".0123456789abcdef.tmp";
+    writeFile(abandoned, "left over by a writer that was stopped");
+    writeFile(current, "another writer's, under way");
+    fs::last_write_time(
+        abandoned, fs::file_time_type::clock::now() - abandonedTemporaryAge - std::chrono::minutes(1));
     writeSettingsFile(target, "{}");
     CHECK_EQ(contentOf(target), std::string("{}"));
-    CHECK(!fs::exists(target.string() + ".tmp"));
+    CHECK(!fs::exists(abandoned));
+    CHECK_EQ(contentOf(current), std::string("another writer's, under way"));
+}
+
+TEST_CASE(newFileIsNeverMadeOverWhatIsThere)
+{
+    const fs::path target = freshSettingsFile(L"korvane-settings-new-file");
+    const fs::path taken = target.string() + ".0123456789abcdef.tmp";
+    writeFile(taken, "another writer's");
+    std::error_code refusal;
+    try {
+        writeNewFile(taken, "{}");
+    } catch (const fs::filesystem_error& error) {
+        refusal = error.code();
+    }
+    CHECK(refusal == std::errc::file_exists);
+    CHECK_EQ(contentOf(taken), std::string("another writer's"));
 }
 
 TEST_CASE(failureToCreateTheTemporaryFileIsReported)
 {
-    const fs::path target = freshSettingsFile(L"korvane-settings-blocked");
-    writeFile(target, "old");
-    fs::create_directory(target.string() + ".tmp");
+    const fs::path target
+        = freshSettingsFile(L"korvane-settings-blocked").parent_path() / "gone" / "settings.json";
     bool thrown = false;
     try {
         writeSettingsFile(target, "new");
-    } catch (const fs::filesystem_error&) {
-        thrown = true;
+    } catch (const fs::filesystem_error& error) {
+        thrown = isTemporaryFileOf(target, error.path1());
     }
     CHECK(thrown);
-    CHECK_EQ(contentOf(target), std::string("old"));
-    fs::remove(target.string() + ".tmp");
 }
