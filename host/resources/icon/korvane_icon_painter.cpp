@@ -2,14 +2,20 @@
 // square with a blue-to-violet gradient carrying a white Wi-Fi symbol (a dot
 // under three arcs) and small signal-strength bars at its lower right. The
 // 16 to 64 pixel images are stored as device-independent bitmaps, 128 and 256
-// as PNG, all with 32-bit colour and alpha.
+// as compressed PNG, all with 32-bit colour and alpha. The same artwork as a
+// single PNG image serves the Linux desktop's icon theme.
 //
-// Built and run on the build machine: korvane_icon_painter OUTPUT.ico
+// Built and run on the build machine:
+//   korvane_icon_painter OUTPUT.ico
+//   korvane_icon_painter --png SIZE OUTPUT.png
+
+#include <zlib.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -195,34 +201,79 @@ uint32_t crc32(const uint8_t* data, size_t length, uint32_t crc = 0)
     return ~crc;
 }
 
-uint32_t adler32(const Bytes& data)
+Bytes zlibCompressed(const Bytes& data)
 {
-    uint32_t a = 1, b = 0;
-    for (const uint8_t byte : data) {
-        a = (a + byte) % 65521;
-        b = (b + a) % 65521;
+    uLongf length = compressBound(static_cast<uLong>(data.size()));
+    Bytes out(length);
+    if (compress2(out.data(), &length, data.data(), static_cast<uLong>(data.size()), Z_BEST_COMPRESSION)
+        != Z_OK) {
+        std::cerr << "compression failed\n";
+        std::exit(1);
     }
-    return (b << 16) | a;
+    out.resize(length);
+    return out;
 }
 
-// A zlib stream of stored (uncompressed) deflate blocks: the generator needs
-// no compression library, and the two PNG images stay small enough.
-Bytes zlibStored(const Bytes& data)
+uint8_t paethPredictor(int left, int up, int upLeft)
 {
-    Bytes out{0x78, 0x01};
-    size_t offset = 0;
-    do {
-        const size_t length = std::min<size_t>(65535, data.size() - offset);
-        const bool last = offset + length == data.size();
-        out.push_back(last ? 1 : 0);
-        put16(out, static_cast<uint32_t>(length));
-        put16(out, static_cast<uint32_t>(~length & 0xFFFF));
-        out.insert(out.end(), data.begin() + static_cast<long>(offset),
-            data.begin() + static_cast<long>(offset + length));
-        offset += length;
-    } while (offset < data.size());
-    put32BigEndian(out, adler32(data));
+    const int estimate = left + up - upLeft;
+    const int toLeft = std::abs(estimate - left);
+    const int toUp = std::abs(estimate - up);
+    const int toUpLeft = std::abs(estimate - upLeft);
+    if (toLeft <= toUp && toLeft <= toUpLeft)
+        return static_cast<uint8_t>(left);
+    return static_cast<uint8_t>(toUp <= toUpLeft ? up : upLeft);
+}
+
+// One scanline under PNG filter type 0 (none) to 4 (Paeth), with its type
+// byte first; "previous" is the unfiltered row above (zeros for the first).
+Bytes filteredRow(const uint8_t* row, const uint8_t* previous, size_t stride, uint8_t type)
+{
+    constexpr size_t pixelBytes = 4;
+    Bytes out{type};
+    for (size_t i = 0; i < stride; ++i) {
+        const int left = i >= pixelBytes ? row[i - pixelBytes] : 0;
+        const int up = previous[i];
+        const int upLeft = i >= pixelBytes ? previous[i - pixelBytes] : 0;
+        int predicted = 0;
+        switch (type) {
+        case 1:
+            predicted = left;
+            break;
+        case 2:
+            predicted = up;
+            break;
+        case 3:
+            predicted = (left + up) / 2;
+            break;
+        case 4:
+            predicted = paethPredictor(left, up, upLeft);
+            break;
+        default:
+            break;
+        }
+        out.push_back(static_cast<uint8_t>(row[i] - predicted));
+    }
     return out;
+}
+
+// The usual encoder heuristic: per row, the filter whose output, read as
+// signed bytes, has the smallest sum of magnitudes compresses best.
+Bytes bestFilteredRow(const uint8_t* row, const uint8_t* previous, size_t stride)
+{
+    Bytes best;
+    long bestCost = -1;
+    for (uint8_t type = 0; type <= 4; ++type) {
+        Bytes candidate = filteredRow(row, previous, stride, type);
+        long cost = 0;
+        for (size_t i = 1; i < candidate.size(); ++i)
+            cost += std::abs(static_cast<int8_t>(candidate[i]));
+        if (bestCost < 0 || cost < bestCost) {
+            bestCost = cost;
+            best = std::move(candidate);
+        }
+    }
+    return best;
 }
 
 void pngChunk(Bytes& out, const char* type, const Bytes& body)
@@ -244,24 +295,19 @@ Bytes png(const Bytes& rgba, int size)
     pngChunk(out, "IHDR", header);
     Bytes scanlines;
     const size_t stride = static_cast<size_t>(size) * 4;
-    for (int y = 0; y < size; ++y) {
-        scanlines.push_back(0); // no filter
-        scanlines.insert(scanlines.end(), rgba.begin() + static_cast<long>(y * stride),
-            rgba.begin() + static_cast<long>((y + 1) * stride));
+    const Bytes zeros(stride, 0);
+    for (size_t y = 0; y < static_cast<size_t>(size); ++y) {
+        const uint8_t* previous = y == 0 ? zeros.data() : &rgba[(y - 1) * stride];
+        const Bytes row = bestFilteredRow(&rgba[y * stride], previous, stride);
+        scanlines.insert(scanlines.end(), row.begin(), row.end());
     }
-    pngChunk(out, "IDAT", zlibStored(scanlines));
+    pngChunk(out, "IDAT", zlibCompressed(scanlines));
     pngChunk(out, "IEND", {});
     return out;
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+Bytes iconFile()
 {
-    if (argc != 2) {
-        std::cerr << "usage: korvane_icon_painter OUTPUT.ico\n";
-        return 2;
-    }
     struct Image {
         int size;
         bool asPng;
@@ -291,11 +337,39 @@ int main(int argc, char** argv)
     }
     for (const Bytes& image : encoded)
         file.insert(file.end(), image.begin(), image.end());
+    return file;
+}
 
-    std::ofstream out(argv[1], std::ios::binary);
+int usage()
+{
+    std::cerr << "usage: korvane_icon_painter OUTPUT.ico\n"
+                 "       korvane_icon_painter --png SIZE OUTPUT.png\n";
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Bytes file;
+    const char* path = nullptr;
+    if (argc == 2) {
+        file = iconFile();
+        path = argv[1];
+    } else if (argc == 4 && std::string(argv[1]) == "--png") {
+        const int size = std::atoi(argv[2]);
+        if (size < 1 || size > 1024)
+            return usage();
+        file = png(paint(size), size);
+        path = argv[3];
+    } else {
+        return usage();
+    }
+
+    std::ofstream out(path, std::ios::binary);
     out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
     if (!out) {
-        std::cerr << "cannot write " << argv[1] << "\n";
+        std::cerr << "cannot write " << path << "\n";
         return 1;
     }
     return 0;
