@@ -48,10 +48,16 @@ endforeach()
 
 set(KORVANE_QT_TRANSLATIONS_DIR /usr/share/qt6/translations
   CACHE PATH "Folder of Qt's translations (qtbase_*.qm) to ship")
-file(GLOB qt_translations ${KORVANE_QT_TRANSLATIONS_DIR}/qtbase_*.qm)
-if(NOT qt_translations)
-  message(FATAL_ERROR "No qtbase_*.qm in ${KORVANE_QT_TRANSLATIONS_DIR} (Debian: qt6-translations-l10n)")
-endif()
+include(cmake/KorvaneToolkitTranslations.cmake)
+set(qt_translations)
+foreach(translation IN LISTS KORVANE_TOOLKIT_TRANSLATIONS)
+  if(NOT EXISTS ${KORVANE_QT_TRANSLATIONS_DIR}/${translation})
+    message(FATAL_ERROR "No ${translation} in ${KORVANE_QT_TRANSLATIONS_DIR} (Debian: qt6-translations-l10n)")
+  endif()
+  list(APPEND qt_translations ${KORVANE_QT_TRANSLATIONS_DIR}/${translation})
+endforeach()
+
+include(cmake/KorvaneWindowsLicenses.cmake)
 
 set(KORVANE_ICON_FONT /usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf)
 if(NOT EXISTS ${KORVANE_ICON_FONT})
@@ -59,6 +65,14 @@ if(NOT EXISTS ${KORVANE_ICON_FONT})
 endif()
 
 set(bundle ${PROJECT_BINARY_DIR}/bundle)
+set(bundle_binaries ${bundle}/data/app.so ${bundle}/platforms/qwindows.dll ${bundle}/styles/qwindowsvistastyle.dll)
+foreach(target korvane quorvel_engine quorvel_screen_info_plugin quorvel_window_manager_plugin)
+  list(APPEND bundle_binaries ${bundle}/$<TARGET_FILE_NAME:${target}>)
+endforeach()
+foreach(library IN LISTS qt_libraries runtime_libraries)
+  get_filename_component(name ${library} NAME)
+  list(APPEND bundle_binaries ${bundle}/${name})
+endforeach()
 add_custom_target(korvane_bundle ALL
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${bundle}
   COMMAND ${CMAKE_COMMAND} -E make_directory
@@ -72,6 +86,10 @@ add_custom_target(korvane_bundle ALL
   COMMAND ${CMAKE_COMMAND} -E copy ${qt_platform_plugin} ${bundle}/platforms
   COMMAND ${CMAKE_COMMAND} -E copy ${qt_style_plugin} ${bundle}/styles
   COMMAND ${CMAKE_COMMAND} -E copy ${qt_translations} ${bundle}/translations
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${KORVANE_LICENSES_DIR} ${bundle}/licenses
+  # No debug information ships: the compiler's runtime libraries carry most
+  # of it (libstdc++ is twelve times its stripped size).
+  COMMAND ${CMAKE_STRIP} --strip-unneeded ${bundle_binaries}
   DEPENDS korvane quorvel_engine quorvel_screen_info_plugin quorvel_window_manager_plugin app
   COMMENT "Assembling the shipped folder"
   VERBATIM)
@@ -85,6 +103,7 @@ if(KORVANE_MAKENSIS)
       -DOUTFILE=${installer} -DVERSION=${PROJECT_VERSION}
       ${PROJECT_SOURCE_DIR}/host/installer/korvane.nsi
     DEPENDS korvane_bundle korvane_icon ${PROJECT_SOURCE_DIR}/host/installer/korvane.nsi
+      ${PROJECT_SOURCE_DIR}/host/installer/korvane_messages.nsh
     COMMENT "Making the installer"
     VERBATIM)
 else()
