@@ -76,19 +76,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
 
-# A check of the script's own.
-expect() {
-  local what=$1
-  shift
-  if "$@"; then
-    echo "ok: $what"
-    passed_cases=$((passed_cases + 1))
-  else
-    echo "FAIL: $what"
-    failed_cases=$((failed_cases + 1))
-    failed+=("$what")
-  fi
-}
+source "$root/scripts/lib/expect.sh"
 
 report() {
   export KORVANE_FAKE_NETSH_REPORT
@@ -106,6 +94,71 @@ shot() {
     failed+=("screenshot $name")
   fi
 }
+
+# The shipped folder as it lies: nothing it needs missing, nothing it does
+# not need. Every DLL a shipped executable or library imports is in the
+# folder of korvane.exe (where Windows looks first), in the system folder, or
+# an API set (api-ms-win-*, ext-ms-*), which the system's loader resolves.
+bundle="$build/bundle"
+mib=$((1024 * 1024))
+unresolved_imports() {
+  local binary dll missing=0
+  while IFS= read -r -d '' binary; do
+    while IFS= read -r dll; do
+      [[ ${dll,,} == api-ms-win-* || ${dll,,} == ext-ms-* ]] && continue
+      if [[ -z $(find "$bundle" "$system32" -maxdepth 1 -iname "$dll" -print -quit) ]]; then
+        echo "  ${binary#"$bundle"/} imports $dll, neither shipped nor a system DLL"
+        missing=1
+      fi
+    done < <(x86_64-w64-mingw32-objdump -p "$binary" | tr -d '\r' | sed -n 's/^[[:space:]]*DLL Name: //p')
+  done < <(find "$bundle" -type f \( -iname '*.exe' -o -iname '*.dll' -o -iname '*.so' \) -print0)
+  return $missing
+}
+no_debug_information() {
+  local binary clean=0
+  while IFS= read -r -d '' binary; do
+    if x86_64-w64-mingw32-objdump -h "$binary" | grep -q ' \.debug_'; then
+      echo "  ${binary#"$bundle"/} carries debug information"
+      clean=1
+    fi
+  done < <(find "$bundle" -type f \( -iname '*.exe' -o -iname '*.dll' -o -iname '*.so' \) -print0)
+  return $clean
+}
+# qtbase_<language>[_<region>].qm for the sixteen languages only, none of them
+# a bare 16-byte header (an empty catalogue).
+translations_are_the_languages() {
+  local file code ok=0
+  for file in "$bundle"/translations/*; do
+    code=$(basename "$file" .qm)
+    code=${code#qtbase_}
+    if [[ ! " en ru id cs de es fr it nl pl pt sv tr zh ja ko " == *" ${code%%_*} "* ]] \
+      || (($(stat -c %s "$file") <= 16)); then
+      echo "  translations/$(basename "$file") is not one of the sixteen languages' or is empty"
+      ok=1
+    fi
+  done
+  return $ok
+}
+licences_shipped() {
+  local name
+  for name in Korvane.txt LGPL-3.txt GPL-3.txt Qt.txt Qt-copyright.txt GCC-RUNTIME-LIBRARY-EXCEPTION.txt \
+    mingw-w64-copyright.txt MaterialIcons-Apache-2.0.txt; do
+    [[ -s "$bundle/licenses/$name" ]] || return 1
+  done
+  grep -q "apt-get source qt6-base=6\.4\.2+dfsg-" "$bundle/licenses/Qt.txt" \
+    && grep -q "GCC RUNTIME LIBRARY EXCEPTION" "$bundle/licenses/GCC-RUNTIME-LIBRARY-EXCEPTION.txt"
+}
+echo "== the shipped folder"
+expect "every imported DLL is shipped or a system DLL" unresolved_imports
+expect "nothing shipped carries debug information" no_debug_information
+expect "the toolkit's translations are the sixteen languages', none empty" translations_are_the_languages
+expect "the licences folder holds the notices and licence texts" licences_shipped
+bundle_bytes=$(du -sb "$bundle" | cut -f1)
+echo "   bundle: $bundle_bytes bytes"
+expect "the shipped folder is at most 30 MiB" test "$bundle_bytes" -le $((30 * mib))
+# Uncompressed, the 128 and 256 px images alone take 320 KiB.
+expect "the icon's large images are compressed (korvane.ico at most 64 KiB)" \
+  test "$(stat -c %s "$build/host/korvane.ico")" -le $((64 * 1024))
 
 report en_connected.txt
 rm -rf "$roaming/Quorvel"
@@ -143,6 +196,7 @@ installer=$(ls "$build"/korvane-*-setup.exe 2>/dev/null | head -n 1)
 installed="$WINEPREFIX/drive_c/users/$wine_user/AppData/Local/Programs/Korvane"
 start_menu="$roaming/Microsoft/Windows/Start Menu/Programs/Korvane.lnk"
 expect "the installer was built" test -f "$installer"
+expect "the installer is at most 12 MiB" test "$(stat -c %s "$installer" 2>/dev/null || echo 0)" -le $((12 * mib))
 if [[ -f "$installer" ]]; then
   echo "== installer"
   timeout 120 wine "$installer" /S /LANG=1049
@@ -163,6 +217,82 @@ if [[ -f "$installer" ]]; then
   done
   expect "the uninstaller removes the program's files" test ! -e "$installed"
   expect "the uninstaller removes the Start-menu entry" test ! -e "$start_menu"
+fi
+
+# The installer without a chosen language, the uninstall entry, installer and
+# uninstaller refusing while the program runs, and what the uninstaller
+# leaves: the user's settings, no registry keys. The silent uninstall runs as
+# the uninstall entry says, so its exit code is the uninstaller's own.
+product_key='HKCU\Software\Quorvel\korvane'
+uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\korvane'
+reg_value() {
+  wine reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' | sed -n "s/^ *$2 *REG_[A-Z_]* *//p"
+}
+estimated_size_fits() {
+  local estimated actual
+  estimated=$(($(reg_value "$uninstall_key" EstimatedSize)))
+  actual=$(du -sk --apparent-size "$installed" | cut -f1)
+  ((estimated > 0 && estimated * 10 >= actual * 9 && estimated * 10 <= actual * 11))
+}
+# The uninstall entry's silent command: "<program>" <arguments without spaces>.
+quiet_uninstall() {
+  local command program
+  command=$(reg_value "$uninstall_key" QuietUninstallString)
+  program=${command#\"}
+  program=${program%%\"*}
+  # shellcheck disable=SC2086
+  timeout 120 wine "$program" ${command#*\" }
+}
+# The uninstaller leaves the folder to a copy of itself that ends a moment
+# after it.
+folder_goes() {
+  local _
+  for _ in $(seq 1 100); do
+    [[ -e "$1" ]] || return 0
+    sleep 0.2
+  done
+  return 1
+}
+if [[ -f "$installer" ]]; then
+  echo "== installer without /LANG, uninstall entry, while the program runs"
+  rm -rf "$roaming/Quorvel"
+  timeout 120 wine "$installer" /S
+  expect "a silent install without /LANG succeeds" test $? = 0
+  expect "a silent install without /LANG writes InstallerLanguage \"en\"" \
+    test "$(reg_value "$product_key" InstallerLanguage)" = en
+  location="C:\\users\\$wine_user\\AppData\\Local\\Programs\\Korvane"
+  expect "uninstall entry: InstallLocation" test "$(reg_value "$uninstall_key" InstallLocation)" = "$location"
+  expect "uninstall entry: DisplayIcon" test "$(reg_value "$uninstall_key" DisplayIcon)" = "$location\\korvane.exe,0"
+  expect "uninstall entry: Publisher, DisplayVersion" \
+    test "$(reg_value "$uninstall_key" Publisher)/$(reg_value "$uninstall_key" DisplayVersion)" = "Quorvel/0.1.0"
+  expect "uninstall entry: NoModify, NoRepair" \
+    test "$(reg_value "$uninstall_key" NoModify)/$(reg_value "$uninstall_key" NoRepair)" = "0x1/0x1"
+  expect "uninstall entry: EstimatedSize is the installed size in KB" estimated_size_fits
+  expect "the licences are installed" test -s "$installed/licenses/Korvane.txt" -a -s "$installed/licenses/LGPL-3.txt"
+
+  # The program's first start writes settings.json: its window exists then.
+  wine "$installed/korvane.exe" &
+  program=$!
+  for _ in $(seq 1 300); do
+    [[ -s "$settings" ]] && break
+    sleep 0.2
+  done
+  expect "the installed program runs" test -s "$settings"
+  timeout 120 wine "$installer" /S
+  expect "the installer refuses while Korvane runs (exit code 2)" test $? = 2
+  quiet_uninstall
+  expect "the silent uninstaller refuses while Korvane runs (exit code 2)" test $? = 2
+  expect "a refused uninstall leaves the program" test -f "$installed/korvane.exe" -a -f "$installed/uninstall.exe"
+  kill "$program" 2>/dev/null
+  wait "$program" 2>/dev/null
+  wineserver -w
+
+  quiet_uninstall
+  expect "the silent uninstaller succeeds once Korvane is closed" test $? = 0
+  expect "the uninstaller removes the program's folder" folder_goes "$installed"
+  expect "the uninstaller removes HKCU\\Software\\Quorvel\\korvane" bash -c "! wine reg query '$product_key' >/dev/null 2>&1"
+  expect "the uninstaller removes its uninstall entry" bash -c "! wine reg query '$uninstall_key' >/dev/null 2>&1"
+  expect "the uninstaller leaves settings.json" test -s "$settings"
 fi
 
 wineserver -k 2>/dev/null || true

@@ -1,12 +1,16 @@
 ; The per-user installer of the shipped folder: asks for the language first,
 ; installs into the user's own programs folder (no administrator rights), adds
 ; a Start-menu entry and an uninstaller, and records the chosen language as
-; InstallerLanguage, which the program reads on its first start.
+; InstallerLanguage, which the program reads on its first start. Installer and
+; uninstaller refuse, in the installer's language, while Korvane runs.
 ;
 ; makensis -DBUNDLE=<shipped folder> -DICON=<korvane.ico> -DOUTFILE=<setup.exe> -DVERSION=<x.y.z> korvane.nsi
 ;
 ; Silent install with a chosen language: setup.exe /S /LANG=<language id>,
-; e.g. /LANG=1049 for Russian.
+; e.g. /LANG=1049 for Russian; without /LANG a silent install takes the
+; system's language if it is one of the sixteen, else English.
+; Silent uninstall: the uninstall entry's QuietUninstallString, which runs the
+; uninstaller in place so that its exit code is the outcome (0 done, 2 refused).
 
 ; The program is 64-bit only, and so is the installer.
 Target amd64-unicode
@@ -18,6 +22,8 @@ Target amd64-unicode
 !define COMPANY "Quorvel"
 !define PRODUCT_KEY "Software\Quorvel\korvane"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\korvane"
+; The class of the window the program's host registers (host/win32_window.cpp).
+!define HOST_WINDOW_CLASS "KORVANE_HOST_WINDOW"
 
 Name "${PRODUCT}"
 OutFile "${OUTFILE}"
@@ -40,6 +46,7 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "${COMPANY}"
 !define MUI_FINISHPAGE_RUN "$INSTDIR\korvane.exe"
 
 !insertmacro MUI_PAGE_WELCOME
+!insertmacro MUI_PAGE_LICENSE "${BUNDLE}\licenses\Korvane.txt"
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
@@ -63,34 +70,68 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "${COMPANY}"
 !insertmacro MUI_LANGUAGE "Japanese"
 !insertmacro MUI_LANGUAGE "Korean"
 
+!include /CHARSET=UTF8 "korvane_messages.nsh"
+
+; The installer's languages (Windows language ids) and the program's codes
+; for them, walked by both directions of the mapping below.
+!macro LanguageTable entry
+  !insertmacro ${entry} 1033 "en"
+  !insertmacro ${entry} 1049 "ru"
+  !insertmacro ${entry} 1057 "id"
+  !insertmacro ${entry} 1029 "cs"
+  !insertmacro ${entry} 1031 "de"
+  !insertmacro ${entry} 1034 "es"
+  !insertmacro ${entry} 1036 "fr"
+  !insertmacro ${entry} 1040 "it"
+  !insertmacro ${entry} 1043 "nl"
+  !insertmacro ${entry} 1045 "pl"
+  !insertmacro ${entry} 1046 "pt"
+  !insertmacro ${entry} 1053 "sv"
+  !insertmacro ${entry} 1055 "tr"
+  !insertmacro ${entry} 2052 "zh"
+  !insertmacro ${entry} 1041 "ja"
+  !insertmacro ${entry} 1042 "ko"
+!macroend
+
 ; The program's code of the installer's language.
 Var languageCode
 
-!macro LanguageCode id code
+!macro CodeOfLanguage id code
   StrCmp $LANGUAGE ${id} 0 +3
   StrCpy $languageCode "${code}"
   Goto done
 !macroend
 
+!macro LanguageOfCode id code
+  StrCmp $languageCode "${code}" 0 +3
+  StrCpy $LANGUAGE ${id}
+  Goto done
+!macroend
+
 Function chooseLanguageCode
   StrCpy $languageCode "en"
-  !insertmacro LanguageCode 1049 "ru"
-  !insertmacro LanguageCode 1057 "id"
-  !insertmacro LanguageCode 1029 "cs"
-  !insertmacro LanguageCode 1031 "de"
-  !insertmacro LanguageCode 1034 "es"
-  !insertmacro LanguageCode 1036 "fr"
-  !insertmacro LanguageCode 1040 "it"
-  !insertmacro LanguageCode 1043 "nl"
-  !insertmacro LanguageCode 1045 "pl"
-  !insertmacro LanguageCode 1046 "pt"
-  !insertmacro LanguageCode 1053 "sv"
-  !insertmacro LanguageCode 1055 "tr"
-  !insertmacro LanguageCode 2052 "zh"
-  !insertmacro LanguageCode 1041 "ja"
-  !insertmacro LanguageCode 1042 "ko"
+  !insertmacro LanguageTable CodeOfLanguage
   done:
 FunctionEnd
+
+; The uninstaller speaks the language the installer recorded.
+Function un.chooseLanguage
+  ReadRegStr $languageCode HKCU "${PRODUCT_KEY}" "InstallerLanguage"
+  !insertmacro LanguageTable LanguageOfCode
+  done:
+FunctionEnd
+
+; While the program runs its files are in use: say so and end with exit code
+; 2, or look again when the user has closed it.
+!macro RefuseWhileRunning
+  look:
+  FindWindow $0 "${HOST_WINDOW_CLASS}"
+  ${If} $0 <> 0
+    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "$(programRunning)" /SD IDCANCEL IDRETRY look
+    SetErrorLevel 2
+    Quit
+  ${EndIf}
+!macroend
 
 Function .onInit
   ${GetParameters} $0
@@ -99,9 +140,16 @@ Function .onInit
   ${IfNot} ${Errors}
     StrCpy $LANGUAGE $1
   ${Else}
-    ; The language page.
+    ; The language page (skipped when silent: the system's language then, if
+    ; it is one of the sixteen, else English).
     !insertmacro MUI_LANGDLL_DISPLAY
   ${EndIf}
+  !insertmacro RefuseWhileRunning
+FunctionEnd
+
+Function un.onInit
+  Call un.chooseLanguage
+  !insertmacro RefuseWhileRunning
 FunctionEnd
 
 Section "Install"
@@ -117,9 +165,14 @@ Section "Install"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "${COMPANY}"
-  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\korvane.exe"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\korvane.exe,0"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+  ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
+  WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" $0
   WriteRegStr HKCU "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
-  WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
+  ; In place (_?=): the uninstaller does not hand over to a copy of itself and
+  ; return at once, so the caller sees its real exit code.
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S _?=$INSTDIR'
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoModify" 1
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
 SectionEnd
@@ -128,9 +181,25 @@ SectionEnd
 Section "Uninstall"
   SetShellVarContext current
   Delete "$SMPROGRAMS\${PRODUCT}.lnk"
-  RMDir /r "$INSTDIR"
   DeleteRegValue HKCU "${PRODUCT_KEY}" "InstallerLanguage"
   DeleteRegKey /ifempty HKCU "${PRODUCT_KEY}"
   DeleteRegKey /ifempty HKCU "Software\Quorvel"
   DeleteRegKey HKCU "${UNINSTALL_KEY}"
+  ${If} "$EXEDIR" == "$INSTDIR"
+    ; Run in place, the uninstaller's own file cannot go while it runs: it
+    ; removes the rest and leaves the folder to a copy of itself, which NSIS
+    ; starts from the temporary folder and which waits for this one to end.
+    RMDir /r "$INSTDIR"
+    Exec '"$INSTDIR\uninstall.exe" /S'
+  ${Else}
+    StrCpy $1 0
+    ${Do}
+      RMDir /r "$INSTDIR"
+      ${IfNot} ${FileExists} "$INSTDIR\*.*"
+        ${Break}
+      ${EndIf}
+      Sleep 100
+      IntOp $1 $1 + 1
+    ${LoopUntil} $1 >= 100
+  ${EndIf}
 SectionEnd
