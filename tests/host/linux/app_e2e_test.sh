@@ -17,7 +17,7 @@ polled_at_least() {
   [[ $(cat "$work/netsh-calls" 2>/dev/null || echo 0) -ge $1 ]]
 }
 
-export PATH="$here/fake_netsh:$PATH"
+export PATH="$here/fake_netsh:$PATH" KORVANE_WIFI_SOURCE=netsh
 export KORVANE_FAKE_NETSH_STATE=$work/netsh-calls
 export QUORVEL_DATA_DIR=$work/data
 unset QUORVEL_LOCALE

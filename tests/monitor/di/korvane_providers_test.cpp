@@ -3,7 +3,9 @@
 #include "../logic/models/event_loop_wait.h"
 #include "../logic/models/monitor_printing.h"
 #include "../logic/models/report_program_folder.h"
+#include "di/wifi_source_choice.h"
 #include "logic/models/windows_wlan_source.h"
+#include "platform/nl80211/nl80211_status_source.h"
 
 #include <gtest/gtest.h>
 
@@ -19,8 +21,21 @@ TEST(KorvaneProviders, EachContainerKeepsOneWindowsWlanSource)
     EXPECT_NE(second.read(wlanSourceProvider), source);
 }
 
+TEST(KorvaneProviders, TheKernelIsReadUnlessTheReportProgramIsAskedFor)
+{
+    qunsetenv(wifiSourceVariable);
+    ProviderContainer byDefault;
+    EXPECT_NE(dynamic_cast<Nl80211StatusSource*>(byDefault.read(wifiStatusSourceProvider).get()), nullptr);
+
+    qputenv(wifiSourceVariable, "netsh");
+    ProviderContainer askedForNetsh;
+    EXPECT_EQ(askedForNetsh.read(wifiStatusSourceProvider), nullptr);
+    qunsetenv(wifiSourceVariable);
+}
+
 TEST(KorvaneProviders, MonitorRunsNetshThroughTheDefaultSource)
 {
+    qputenv(wifiSourceVariable, "netsh");
     ReportProgramFolder programs;
     programs.installNetsh(u"/bin/cat '%1'"_s.arg(
         qEnvironmentVariable("KORVANE_SOURCE_DIR") + u"/tests/fixtures/netsh/de_connected.txt"_s));
@@ -37,4 +52,5 @@ TEST(KorvaneProviders, MonitorRunsNetshThroughTheDefaultSource)
     EXPECT_EQ(published[0].status.rxMbps, 866.7);
     EXPECT_EQ(published[0].samples.size(), 1u);
     EXPECT_TRUE(controller.isRunning());
+    qunsetenv(wifiSourceVariable);
 }

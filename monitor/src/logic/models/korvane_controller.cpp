@@ -22,15 +22,16 @@ KorvaneState KorvaneController::build()
     return KorvaneState::initial();
 }
 
-void KorvaneController::start()
+QFuture<void> KorvaneController::start()
 {
     if (timer_) {
-        return;
+        return QtFuture::makeReadyFuture();
     }
-    poll();
+    QFuture<void> first = poll();
     timer_ = std::make_unique<QTimer>();
     QObject::connect(timer_.get(), &QTimer::timeout, &pollContext_, [this] { poll(); });
     timer_->start(pollIntervalMs);
+    return first;
 }
 
 void KorvaneController::stop()
@@ -42,37 +43,48 @@ QFuture<void> KorvaneController::poll()
 {
     auto concluded = std::make_shared<QPromise<void>>();
     concluded->start();
-    QFuture<QString> report;
+    QFuture<WifiStatus> status;
     try {
-        report = ref().read(wlanSourceProvider)->interfaces();
+        status = fetchStatus();
     } catch (const std::exception& failure) {
         publishError(QString::fromStdString(failure.what()));
         concluded->finish();
         return concluded->future();
     }
-    // The watcher belongs to the controller, so a report that arrives after
+    // The watcher belongs to the controller, so a status that arrives after
     // the controller has gone reaches nothing; one finished on another thread
     // is concluded on this one.
-    auto* watcher = new QFutureWatcher<QString>(&pollContext_);
+    auto* watcher = new QFutureWatcher<WifiStatus>(&pollContext_);
     QObject::connect(watcher, &QFutureWatcherBase::finished, watcher, [this, watcher, concluded] {
         conclude(watcher->future());
         concluded->finish();
         watcher->deleteLater();
     });
-    watcher->setFuture(report);
+    watcher->setFuture(status);
     return concluded->future();
 }
 
-void KorvaneController::conclude(QFuture<QString> report)
+QFuture<WifiStatus> KorvaneController::fetchStatus()
+{
+    if (const auto& source = ref().read(wifiStatusSourceProvider)) {
+        return source->status();
+    }
+    // A failed report skips the parser and fails the status with it.
+    return ref().read(wlanSourceProvider)->interfaces().then([](const QString& report) {
+        return parseNetshInterfaces(report);
+    });
+}
+
+void KorvaneController::conclude(QFuture<WifiStatus> status)
 {
     try {
         // Rethrows the failure of a failed report.
-        report.waitForFinished();
-        if (report.resultCount() == 0) {
+        status.waitForFinished();
+        if (status.resultCount() == 0) {
             publishError(QStringLiteral("The report was cancelled."));
             return;
         }
-        publishReport(report.result());
+        publishStatus(status.result());
     } catch (const std::exception& failure) {
         publishError(QString::fromStdString(failure.what()));
     } catch (...) {
@@ -80,9 +92,8 @@ void KorvaneController::conclude(QFuture<QString> report)
     }
 }
 
-void KorvaneController::publishReport(const QString& report)
+void KorvaneController::publishStatus(WifiStatus status)
 {
-    WifiStatus status = parseNetshInterfaces(report);
     const qint64 nowMs = now_();
     std::vector<SignalSample> samples = state().samples;
     if (status.connected && status.signal) {

@@ -11,7 +11,8 @@
 #include <functional>
 #include <memory>
 
-// Polls the WlanSource once a second and publishes each new KorvaneState.
+// Polls once a second (the WifiStatusSource when there is one, else the
+// WlanSource's report through the parser) and publishes each new KorvaneState.
 //
 // Polls are not serialised: when a report takes longer than a second several
 // are outstanding, and each publishes on the state current when its report
@@ -29,7 +30,8 @@ public:
     KorvaneState build() override;
 
     // Polls at once, then every pollIntervalMs; does nothing while running.
-    void start();
+    // The first poll's conclusion, or a finished future when already running.
+    QFuture<void> start();
     // One measurement. The returned future never fails; the outcome, error
     // included, goes into the published state.
     QFuture<void> poll();
@@ -39,8 +41,11 @@ public:
     bool isRunning() const { return timer_ != nullptr; }
 
 private:
-    void conclude(QFuture<QString> report);
-    void publishReport(const QString& report);
+    // The status from the source that reads it itself, or else the report
+    // program's text through the parser.
+    QFuture<WifiStatus> fetchStatus();
+    void conclude(QFuture<WifiStatus> status);
+    void publishStatus(WifiStatus status);
     void publishError(const QString& message);
 
     Clock now_;

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
+#include <string>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -38,6 +40,7 @@ struct Monitor {
     qint64 nowMs = 1'000'000;
     ProviderContainer container{{
         wlanSourceProvider.overrideWithValue(source),
+        wifiStatusSourceProvider.overrideWithValue(nullptr),
         korvaneProvider.overrideWith(
             [this](Ref&) { return std::make_unique<KorvaneController>([this] { return nowMs; }); }),
     }};
@@ -230,7 +233,8 @@ TEST(KorvaneController, ReportArrivingAfterTheContainerWentIsDropped)
     auto source = std::make_shared<FakeWlanSource>();
     QFuture<void> poll;
     {
-        ProviderContainer container({wlanSourceProvider.overrideWithValue(source)});
+        ProviderContainer container({wlanSourceProvider.overrideWithValue(source),
+            wifiStatusSourceProvider.overrideWithValue(nullptr)});
         container.controller(korvaneProvider).start();
         poll = container.controller(korvaneProvider).poll();
     }
@@ -238,4 +242,72 @@ TEST(KorvaneController, ReportArrivingAfterTheContainerWentIsDropped)
     source->fail(1, "late");
     EXPECT_TRUE(runEventsUntil([&] { return poll.isFinished(); }));
     EXPECT_TRUE(poll.isCanceled());
+}
+
+namespace {
+
+// A test double for a source that reads the status itself: answers with the
+// status set, or fails with the message set.
+class FixedStatusSource final : public WifiStatusSource {
+public:
+    QFuture<WifiStatus> status() override
+    {
+        if (failure) {
+            return QtFuture::makeExceptionalFuture<WifiStatus>(
+                std::make_exception_ptr(std::runtime_error(*failure)));
+        }
+        return QtFuture::makeReadyFuture(next);
+    }
+    QString name() const override { return u"fixed"_s; }
+
+    WifiStatus next;
+    std::optional<std::string> failure;
+};
+
+} // namespace
+
+TEST(KorvaneController, AStatusSourceTakesThePlaceOfTheReportProgram)
+{
+    auto statusSource = std::make_shared<FixedStatusSource>();
+    auto reportSource = std::make_shared<FakeWlanSource>();
+    reportSource->throwOnCall = "the report program must not run";
+    qint64 nowMs = 7000;
+    ProviderContainer container({
+        wlanSourceProvider.overrideWithValue(reportSource),
+        wifiStatusSourceProvider.overrideWithValue(statusSource),
+        korvaneProvider.overrideWith(
+            [&nowMs](Ref&) { return std::make_unique<KorvaneController>([&nowMs] { return nowMs; }); }),
+    });
+    auto& controller = container.controller(korvaneProvider);
+
+    statusSource->next.connected = true;
+    statusSource->next.ssid = u"Home"_s;
+    statusSource->next.signal = 66;
+    statusSource->next.rxMbps = 866.7;
+    ASSERT_TRUE(concluded(controller.poll()));
+    EXPECT_EQ(container.read(korvaneProvider).status, statusSource->next);
+    EXPECT_THAT(container.read(korvaneProvider).samples, ElementsAre(SignalSample{7000, 66}));
+    EXPECT_FALSE(container.read(korvaneProvider).error);
+
+    statusSource->failure = "Reading the Wi-Fi state from the kernel failed: Permission denied";
+    nowMs = 8000;
+    ASSERT_TRUE(concluded(controller.poll()));
+    EXPECT_EQ(container.read(korvaneProvider).status, statusSource->next);
+    EXPECT_EQ(container.read(korvaneProvider).samples.size(), 1u);
+    EXPECT_EQ(container.read(korvaneProvider).error,
+        u"Reading the Wi-Fi state from the kernel failed: Permission denied"_s);
+    EXPECT_EQ(reportSource->calls(), 0u);
+}
+
+TEST(KorvaneController, StartHandsBackTheFirstPoll)
+{
+    Monitor monitor;
+    const QFuture<void> first = monitor.controller().start();
+    EXPECT_FALSE(first.isFinished());
+    monitor.source->answer(0, report(u"Home"_s, 70));
+    ASSERT_TRUE(concluded(first));
+    EXPECT_EQ(monitor.state().status.ssid, u"Home"_s);
+    // Already running: nothing to wait for, and no second poll.
+    EXPECT_TRUE(monitor.controller().start().isFinished());
+    EXPECT_EQ(monitor.source->calls(), 1u);
 }

@@ -183,7 +183,8 @@ TEST(WindowsWlanSource, HangingReportBecomesTheMonitorsErrorAndTheNextPollGoesOn
     ReportProgramFolder programs;
     programs.installNetsh(u"exec /bin/sleep 30"_s);
     ProviderContainer container(
-        {wlanSourceProvider.overrideWithValue(std::make_shared<WindowsWlanSource>(200ms))});
+        {wlanSourceProvider.overrideWithValue(std::make_shared<WindowsWlanSource>(200ms)),
+            wifiStatusSourceProvider.overrideWithValue(nullptr)});
     auto& controller = container.controller(korvaneProvider);
 
     const QFuture<void> hanging = controller.poll();

@@ -92,8 +92,10 @@ inline QString noAdapterReport()
     return QStringLiteral("There is no wireless interface on the system.\n");
 }
 
+// statusSource, when given, reads the status in place of the report source.
 inline std::vector<Override> viewOverrides(std::shared_ptr<FakeWlanSource> source,
-    QuorvelLocale locale = QuorvelLocale::en, std::shared_ptr<SettingsService> settings = nullptr)
+    QuorvelLocale locale = QuorvelLocale::en, std::shared_ptr<SettingsService> settings = nullptr,
+    std::shared_ptr<WifiStatusSource> statusSource = nullptr)
 {
     if (!settings) {
         settings = std::make_shared<MemorySettingsService>(QStringLiteral("view test"));
@@ -102,6 +104,7 @@ inline std::vector<Override> viewOverrides(std::shared_ptr<FakeWlanSource> sourc
     overrides.push_back(appSpecProvider.overrideWithValue(quorvelTestSpec()));
     overrides.push_back(settingsServiceProvider.overrideWithValue(std::move(settings)));
     overrides.push_back(wlanSourceProvider.overrideWithValue(std::shared_ptr<WlanSource>(std::move(source))));
+    overrides.push_back(wifiStatusSourceProvider.overrideWithValue(std::move(statusSource)));
     overrides.push_back(fixedLocale(locale));
     return overrides;
 }
