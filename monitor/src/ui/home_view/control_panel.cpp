@@ -126,13 +126,24 @@ QString ControlPanel::rateText(double mbps)
     return QString::number(mbps, 'f', 1);
 }
 
+QString ControlPanel::infoText(const AppStrings& strings)
+{
+    QString text = strings.infoText();
+    // The texts name the report program; a source that reads the state
+    // itself must not be passed off as it.
+    if (const auto& source = container_.read(wifiStatusSourceProvider)) {
+        text.replace(QLatin1String("netsh"), source->name());
+    }
+    return text;
+}
+
 void ControlPanel::render()
 {
     const KorvaneState& state = container_.read(korvaneProvider);
     const AppStrings& strings = *container_.read(appStringsProvider);
 
     header_->setTitle(strings.statusHeader());
-    info_->setText(strings.infoText());
+    info_->setText(infoText(strings));
 
     const bool failed = state.error.has_value();
     const bool adapterMissing = !failed && state.status.errorCode == QString::fromLatin1(noAdapterError);

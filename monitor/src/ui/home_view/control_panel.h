@@ -29,6 +29,8 @@ public:
 
 private:
     void render();
+    // The info box text, naming what the state is read through.
+    QString infoText(const AppStrings& strings);
     void renderConnection(const KorvaneState& state, const AppStrings& strings);
 
     ProviderContainer& container_;

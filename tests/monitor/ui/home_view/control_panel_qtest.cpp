@@ -3,6 +3,8 @@
 
 #include "korvane_view_fixture.h"
 
+#include "app/locale/quorvel_locale.h"
+#include "platform/nl80211/nl80211_status_source.h"
 #include "ui/home_view/control_panel.h"
 
 #include <QLabel>
@@ -83,6 +85,8 @@ private slots:
     void panelKeepsItsWidth();
     void infoBoxStartsHalfwayDownTheFreeHeight();
     void infoBoxTooTallScrollsToShowItsEndFirst();
+    void infoTextNamesWhatTheStateIsReadThrough_data();
+    void infoTextNamesWhatTheStateIsReadThrough();
 };
 
 void ControlPanelTest::beforeAnyReportTheStatusIsNotConnected()
@@ -274,3 +278,28 @@ void ControlPanelTest::infoBoxTooTallScrollsToShowItsEndFirst()
 
 QTEST_MAIN(ControlPanelTest)
 #include "control_panel_qtest.moc"
+
+void ControlPanelTest::infoTextNamesWhatTheStateIsReadThrough_data()
+{
+    QTest::addColumn<QuorvelLocale>("locale");
+    for (QuorvelLocale locale : quorvelLocales) {
+        QTest::newRow(qPrintable(quorvelLocaleCode(locale))) << locale;
+    }
+}
+
+void ControlPanelTest::infoTextNamesWhatTheStateIsReadThrough()
+{
+    QFETCH(QuorvelLocale, locale);
+    PanelScope reportProgram(locale);
+    ProviderContainer container(viewOverrides(
+        std::make_shared<FakeWlanSource>(), locale, nullptr, std::make_shared<Nl80211StatusSource>()));
+    ControlPanel kernel(container);
+
+    const QString viaReport = label(reportProgram.panel, "infoText")->text();
+    const QString viaKernel = label(kernel, "infoText")->text();
+    QVERIFY(viaReport.contains(QStringLiteral("netsh")));
+    QVERIFY(!viaKernel.contains(QStringLiteral("netsh")));
+    QVERIFY(viaKernel.contains(QStringLiteral("nl80211")));
+    // Nothing else of the text changes.
+    QCOMPARE(QString(viaKernel).replace(QStringLiteral("nl80211"), QStringLiteral("netsh")), viaReport);
+}
