@@ -1,8 +1,10 @@
 // korvane-report: checks the interface reports that users send in.
 //
 //   korvane-report < report.txt   prints the parsed status as one JSON line
-//   korvane-report --monitor      runs the monitor and prints each published
-//                                 state on a line of its own until Ctrl+C
+//   korvane-report --monitor      runs the monitor and prints its state after
+//                                 the first reading, then each new state, on
+//                                 a line of its own until Ctrl+C; it reads
+//                                 where the program does (KORVANE_WIFI_SOURCE)
 
 #include "di/korvane_providers.h"
 #include "logic/models/netsh_parser.h"
@@ -56,14 +58,24 @@ int monitor(QCoreApplication& app)
     interruptCheck.start(100);
 
     ProviderContainer container;
-    auto subscription = container.listen(korvaneProvider, [](const KorvaneState& state) {
+    bool printed = false;
+    auto print = [&printed](const KorvaneState& state) {
+        printed = true;
         // Ctrl+C also ends the report programs under way; what they leave
         // behind is no report.
         if (!interrupted) {
             std::cout << stateLine(state) << std::endl;
         }
+    };
+    auto subscription = container.listen(korvaneProvider, print);
+    auto& controller = container.controller(korvaneProvider);
+    // A first reading equal to the initial state (not connected) publishes
+    // nothing new, yet the user must see it.
+    controller.start().then(&app, [&] {
+        if (!printed) {
+            print(controller.state());
+        }
     });
-    container.controller(korvaneProvider).start();
     return app.exec();
 }
 
