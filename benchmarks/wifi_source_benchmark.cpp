@@ -1,0 +1,69 @@
+// One poll of each Wi-Fi source on this machine, real time: the kernel's
+// nl80211 interface (socket and family lookup made once, before the timed
+// polls), the same with the lookup in every poll, and the report program,
+// here the end-to-end tests' fake netsh (a shell script that prints a
+// fixture), started as a child process and its output parsed.
+//
+//   wifi_source_benchmark --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+
+#include "logic/models/netsh_parser.h"
+#include "logic/models/windows_wlan_source.h"
+#include "platform/nl80211/nl80211_status_source.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void nativePoll(benchmark::State& state)
+{
+    Nl80211StatusSource source;
+    source.status().waitForFinished();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(source.status().result());
+    }
+}
+
+void nativePollWithFamilyLookup(benchmark::State& state)
+{
+    for (auto _ : state) {
+        Nl80211StatusSource source;
+        benchmark::DoNotOptimize(source.status().result());
+    }
+}
+
+void reportProgramPoll(benchmark::State& state)
+{
+    WindowsWlanSource source;
+    for (auto _ : state) {
+        QFuture<QString> report = source.interfaces();
+        while (!report.isFinished()) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
+        benchmark::DoNotOptimize(parseNetshInterfaces(report.result()));
+    }
+}
+
+} // namespace
+
+BENCHMARK(nativePoll)->UseRealTime();
+BENCHMARK(nativePollWithFamilyLookup)->UseRealTime();
+BENCHMARK(reportProgramPoll)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    QTemporaryDir work;
+    qputenv("PATH", QByteArray(KORVANE_FAKE_NETSH_DIR ":") + qgetenv("PATH"));
+    qputenv("KORVANE_SOURCE_DIR", KORVANE_SOURCE_DIR);
+    qputenv("KORVANE_FAKE_NETSH_STATE", work.filePath(QStringLiteral("calls")).toUtf8());
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
