@@ -145,7 +145,9 @@ bool exceedsDoubleRange(std::string_view number)
 // token the JSON library cannot represent replaced by one it can, so that the
 // library can tell whether the whole is well-formed.
 struct ScannedText {
-    bool tooDeep = false;
+    // Nested deeper than the bound, or holding a NUL byte, which JSON allows
+    // nowhere but the JSON library takes for the end of the text.
+    bool refused = false;
     std::string representable;
     std::size_t objectOpen = npos;
     std::size_t objectClose = npos;
@@ -163,6 +165,10 @@ ScannedText scan(std::string_view text)
     bool inString = false;
     for (std::size_t at = 0; at < text.size(); ++at) {
         const char c = text[at];
+        if (c == '\0') {
+            scanned.refused = true;
+            return scanned;
+        }
         if (inString) {
             if (c == '"') {
                 inString = false;
@@ -211,7 +217,7 @@ ScannedText scan(std::string_view text)
             inString = true;
         } else if (c == '{' || c == '[') {
             if (++depth > SettingsDocument::maxNesting) {
-                scanned.tooDeep = true;
+                scanned.refused = true;
                 return scanned;
             }
             if (depth == 1 && c == '{' && scanned.objectOpen == npos) {
@@ -258,7 +264,7 @@ SettingsDocument SettingsDocument::fromText(std::string_view text)
         text.remove_prefix(3);
     }
     const ScannedText scanned = scan(text);
-    if (scanned.tooDeep || !json::accept(scanned.representable)) {
+    if (scanned.refused || !json::accept(scanned.representable)) {
         return {};
     }
     const std::string_view body = trimmed(text);
@@ -277,12 +283,21 @@ SettingsDocument SettingsDocument::fromText(std::string_view text)
         Member member;
         member.keyText = trimmed(text.substr(begin, colon - begin));
         member.valueText = trimmed(text.substr(colon + 1, end - colon - 1));
+        // Each piece parses alone; should one not, the scan went astray,
+        // and the file counts as unreadable rather than half read.
         if (!holdsKeptToken(scanned, begin, colon)) {
-            member.key = json::parse(member.keyText).get<std::string>();
-            member.keyText = json(*member.key).dump();
+            const json key = json::parse(member.keyText, nullptr, false);
+            if (!key.is_string()) {
+                return {};
+            }
+            member.key = key.get<std::string>();
+            member.keyText = key.dump();
         }
         if (!holdsKeptToken(scanned, colon, end)) {
-            member.value = json::parse(member.valueText);
+            member.value = json::parse(member.valueText, nullptr, false);
+            if (member.value->is_discarded()) {
+                return {};
+            }
             member.valueText.clear();
         }
         document.add(std::move(member));

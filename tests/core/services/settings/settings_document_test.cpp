@@ -106,6 +106,17 @@ TEST(SettingsDocument, NestingBeyondTheBoundIsUnreadable)
     }
 }
 
+TEST(SettingsDocument, NulByteMakesTheTextUnreadable)
+{
+    // The JSON library alone would stop reading at the NUL and take the rest
+    // for nothing.
+    using namespace std::string_literals;
+    for (const std::string& text :
+        {"{\"locale\": \"de\"}\0{\"locale\": \"x\"}"s, "{\"locale\": \"d\0e\"}"s}) {
+        EXPECT_TRUE(SettingsDocument::fromText(text).empty()) << text;
+    }
+}
+
 TEST(SettingsDocument, MalformedTextStaysUnreadableWhenItsOnlyFaultIsHidden)
 {
     // Each holds a token the loader must set aside; the rest is still broken.
