@@ -12,6 +12,12 @@
 
 int APIENTRY wWinMain(HINSTANCE, HINSTANCE, wchar_t*, int)
 {
+    // Before anything can load a library by name: from now on such names are
+    // looked up beside the program and in the system folder only, never in
+    // the working directory or on PATH, where anyone may have put a library
+    // of that name.
+    SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_APPLICATION_DIR | LOAD_LIBRARY_SEARCH_SYSTEM32);
+
     // Started from a console, its output goes there; under a debugger without
     // one, a new console keeps the diagnostics visible.
     if (!AttachConsole(ATTACH_PARENT_PROCESS) && IsDebuggerPresent())

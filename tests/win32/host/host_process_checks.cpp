@@ -4,6 +4,7 @@
 
 #include "engine_log.h"
 #include "support/check.h"
+#include "support/test_environment.h"
 
 #include <windows.h>
 
@@ -62,8 +63,11 @@ template <typename Condition> bool waitFor(Condition condition, DWORD timeoutMs)
 }
 
 // Starts the host with the given command-line tail and standard error in a
-// file; interact runs while it is alive and gets its process id.
-template <typename Interaction> Run runHost(const std::wstring& arguments, Interaction interact)
+// file, in the working folder given (the program's own by default); interact
+// runs while it is alive and gets its process id.
+template <typename Interaction>
+Run runHost(
+    const std::wstring& arguments, Interaction interact, const std::wstring& workingFolder = programFolder())
 {
     Run run;
     const std::wstring errorPath = freshTemporaryFolder(L"korvane-host-stderr") + L"\\stderr.txt";
@@ -79,7 +83,7 @@ template <typename Interaction> Run runHost(const std::wstring& arguments, Inter
     std::wstring commandLine = L"\"" + hostPath() + L"\"" + (arguments.empty() ? L"" : L" " + arguments);
     PROCESS_INFORMATION process{};
     if (!CreateProcessW(hostPath().c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
-            programFolder().c_str(), &startup, &process)) {
+            workingFolder.c_str(), &startup, &process)) {
         CloseHandle(errorFile);
         check::fail(__FILE__, __LINE__, "korvane.exe did not start");
         return run;
@@ -208,4 +212,33 @@ TEST_CASE(windowOfTheProgramScalesWithTheDpiAndWaitsForTheFirstFrame)
         closeOnceShown(processId);
     });
     CHECK_EQ(run.exitCode, 0);
+}
+
+TEST_CASE(librariesAskedForByNameComeOnlyFromBesideTheProgramOrTheSystemFolder)
+{
+    // A library planted in the working folder and on PATH, and one beside the
+    // program that shows the engine's request itself works.
+    const std::wstring planted = freshTemporaryFolder(L"korvane-planted-library");
+    const std::wstring library = programFolder() + L"quorvel_screen_info_plugin.dll";
+    const std::wstring beside = programFolder() + L"korvane_beside.dll";
+    CHECK(CopyFileW(library.c_str(), (planted + L"\\korvane_planted.dll").c_str(), FALSE));
+    CHECK(CopyFileW(library.c_str(), beside.c_str(), FALSE));
+    const std::wstring path = environmentVariable(L"PATH").value_or(L"");
+    SetEnvironmentVariableW(L"PATH", (planted + L";" + path).c_str());
+
+    const struct {
+        const wchar_t* name;
+        const char* outcome;
+    } requests[] = {{L"korvane_planted.dll", "load-library korvane_planted.dll not-found"},
+        {L"korvane_beside.dll", "load-library korvane_beside.dll loaded"}};
+    for (const auto& request : requests) {
+        EngineLog log(request.name);
+        ScopedEnvironment asked(L"KORVANE_TEST_ENGINE_LOAD_LIBRARY", request.name);
+        const Run run = runHost(L"", closeOnceShown, planted);
+        CHECK_EQ(run.exitCode, 0);
+        CHECK(log.find(request.outcome).has_value());
+    }
+
+    SetEnvironmentVariableW(L"PATH", path.c_str());
+    DeleteFileW(beside.c_str());
 }

@@ -5,6 +5,8 @@
 //   KORVANE_TEST_ENGINE_FAIL_VIEW         1: creating the view controller fails
 //   KORVANE_TEST_ENGINE_HANDLE_MESSAGE    a top-level message the engine handles (result 0)
 //   KORVANE_TEST_ENGINE_FIRST_FRAME_MS    delay before the first frame (10)
+//   KORVANE_TEST_ENGINE_LOAD_LIBRARY      a library it asks for by bare name when created,
+//                                         as a library of the engine's own would
 // After the first frame it presents another one every 50 ms. Tests in the
 // same process call a plugin's channel through KorvaneTestEngineInvoke.
 
@@ -153,6 +155,10 @@ QuorvelEngineRef QuorvelEngineCreate(const QuorvelEngineProjectDesc* project)
         !known                                                         ? "none"
             : apartment == APTTYPE_MAINSTA || apartment == APTTYPE_STA ? "sta"
                                                                        : "other");
+    if (const auto name = environmentVariable(L"KORVANE_TEST_ENGINE_LOAD_LIBRARY")) {
+        const HMODULE library = LoadLibraryW(name->c_str());
+        record("load-library %s %s", utf8(*name).c_str(), library != nullptr ? "loaded" : "not-found");
+    }
     return new QuorvelEngine_;
 }
 
