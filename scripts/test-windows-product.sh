@@ -83,11 +83,13 @@ report() {
   KORVANE_FAKE_NETSH_REPORT=$(windows_path "$fixtures/$1")
 }
 
-# The probe saves BMP; the screenshots are PNG.
+# The probe saves BMP; the screenshots are PNG. shot_expectations, when set,
+# adds the probe's expectations (theme=..., locale=...) to the run.
 shot() {
   local name=$1
   shift
-  run "screenshot $name" "$@" wine "$probe" shot "$bundle_exe" "$name"
+  # shellcheck disable=SC2086 # one word per expectation
+  run "screenshot $name" "$@" wine "$probe" shot "$bundle_exe" "$name" ${shot_expectations:-}
   if [[ -f "$name.bmp" ]]; then
     convert "$name.bmp" "$screenshots/$name.png"
   else
@@ -170,15 +172,21 @@ expect "settings.json is in %APPDATA%\\Quorvel\\korvane" test -s "$settings"
 desktop_key='HKCU\Control Panel\Desktop'
 wine reg add "$desktop_key" /v LogPixels /t REG_DWORD /d 144 /f >/dev/null 2>&1
 wineserver -w
-run "at 144 DPI" wine "$probe" run "$bundle_exe"
-expect "the probe saw 144 DPI" grep -q " at 144 DPI" "$output"
+run "at 144 DPI" wine "$probe" run "$bundle_exe" dpi=144
 wine reg delete "$desktop_key" /v LogPixels /f >/dev/null 2>&1
 wineserver -w
 
-# A Russian system: OEM code page 866 for the report, ANSI 1251.
-report ru_connected.txt
+# A Russian system: OEM code page 866 for the report, ANSI 1251. The Russian
+# report must read as the same network and rates as the same values under
+# English labels: its labels' rate unit (Мбит/с) and its network's name are
+# Cyrillic, and only a right decoding finds both.
+russian_system=(env LC_ALL=ru_RU.UTF-8 LANG=ru_RU.UTF-8)
 rm -rf "$roaming/Quorvel"
-shot wine-report-ru-cp866 env LC_ALL=ru_RU.UTF-8 LANG=ru_RU.UTF-8
+KORVANE_FAKE_NETSH_REPORT=$(windows_path "$root/tests/windows_product/fixtures/ru_values_latin_labels.txt")
+run "Russian values under English labels" "${russian_system[@]}" wine "$probe" run "$bundle_exe" \
+  locale=ru panel=save:panel-ru-values
+report ru_connected.txt
+shot_expectations="locale=ru panel=same:panel-ru-values" shot wine-report-ru-cp866 "${russian_system[@]}"
 expect "the Russian system's OEM code page is 866" grep -q "OEM code page 866" "$output"
 
 report en_connected.txt
@@ -186,9 +194,33 @@ for theme in light dark; do
   for locale in en ru ja; do
     mkdir -p "$roaming/Quorvel/korvane"
     printf '{\n  "themeMode": "%s"\n}\n' "$theme" >"$settings"
-    shot "wine-home-$locale-$theme" env QUORVEL_LOCALE="$locale"
+    shot_expectations="theme=$theme locale=$locale" shot "wine-home-$locale-$theme" env QUORVEL_LOCALE="$locale"
   done
 done
+
+# Wine's own netsh prints nothing: the panel must show what it shows for a
+# system without a wireless interface ("No wireless adapter was found").
+rm -rf "$roaming/Quorvel"
+export QUORVEL_LOCALE=en
+report en_no_interface.txt
+run "a report without a wireless interface" wine "$probe" run "$bundle_exe" graph=empty \
+  panel=save:panel-no-adapter
+run "Wine's own netsh" env WINEDLLOVERRIDES="mscoree,mshtml=;netsh.exe=b" \
+  wine "$probe" run "$bundle_exe" graph=empty panel=same:panel-no-adapter
+
+# Failures of the real program. A netsh that never ends: the time-out shows
+# as the panel's error, and the program still closes with exit code 0.
+report en_connected.txt
+run "a hanging netsh" env KORVANE_FAKE_NETSH_HANG=1 wine "$probe" run "$bundle_exe" error=shown graph=empty
+# Without its application library the program shows nothing and ends with 1.
+cp -r "$build/bundle" "$work/bundle-without-app"
+rm "$work/bundle-without-app/data/app.so"
+run "data\\app.so missing" wine "$probe" fail "$(windows_path "$work/bundle-without-app/korvane.exe")"
+# No program for https addresses: the footer's link fails on standard error.
+wine reg delete 'HKCR\https' /f >/dev/null 2>&1
+wine reg delete 'HKCR\http' /f >/dev/null 2>&1
+run "a link that cannot open" wine "$probe" run "$bundle_exe" link=fails
+unset QUORVEL_LOCALE
 
 # The installer: silent, Russian chosen; the installed program, with no
 # settings and no QUORVEL_LOCALE, comes up in Russian and stores it.

@@ -1,7 +1,8 @@
 // Stands in for the system's netsh.exe in the test prefix: prints the report
 // file named by KORVANE_FAKE_NETSH_REPORT (UTF-8) in the console's OEM code
 // page, as netsh does, with a signal that changes from call to call so that
-// the graph has something to draw.
+// the graph has something to draw. KORVANE_FAKE_NETSH_HANG=1 makes it a
+// netsh that never ends.
 
 #include <windows.h>
 
@@ -71,6 +72,8 @@ void varySignal(std::wstring& report)
 
 int wmain()
 {
+    if (environmentValue(L"KORVANE_FAKE_NETSH_HANG") == L"1")
+        Sleep(INFINITE);
     const std::wstring path = environmentValue(L"KORVANE_FAKE_NETSH_REPORT");
     if (path.empty())
         return 1;

@@ -1,21 +1,39 @@
 // Drives the shipped program from outside, as a user would: starts it, looks
 // at its window and at the pixels on the screen, clicks and types through
-// SendInput, closes it and reads its exit code and settings file.
+// SendInput, closes it and reads its exit code, its standard error and its
+// settings file.
 //
 //   product_probe full <korvane.exe>   window, first frame, size and place,
-//                                      graph, theme button, language menu,
-//                                      close, settings
-//   product_probe run <korvane.exe>    window, size and place, graph, close
+//                                      graph, keyboard on the theme button,
+//                                      theme button, language menu, close,
+//                                      settings
+//   product_probe run <korvane.exe> [expectation...]
+//                                      window, size and place, graph, close
 //                                      (exit code 0)
-//   product_probe shot <korvane.exe> <name>
+//   product_probe shot <korvane.exe> <name> [expectation...]
 //                                      as run, saving the window's content
 //                                      as <name>.bmp a few samples in
+//   product_probe fail <korvane.exe>   the program cannot start: exit code 1,
+//                                      "Failed to create view controller." on
+//                                      standard error, and no window
+//
+// Expectations of run and shot:
+//   dpi=N            the screen is at N DPI
+//   theme=light|dark the window's background is light or dark
+//   locale=CODE      the program stores CODE as its language
+//   graph=empty      the graph stays empty (no signal); without it, it fills
+//   error=shown      the status panel shows an error text within 15 s
+//   panel=save:NAME  saves the status panel's texts as NAME.bmp
+//   panel=same:NAME  the status panel shows the same as NAME.bmp
+//   link=fails       a click on the footer, whose link cannot open, puts
+//                    ShellExecuteW's failure on standard error
 //
 // Prints one line per check and "N passed, M failed" last; exits nonzero
 // when a check failed.
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -55,15 +73,40 @@ struct Program {
     ULONGLONG started = 0;
 };
 
+// Where the program's standard error goes, in the probe's working folder.
+const wchar_t* const errorOutputFile = L"korvane-stderr.txt";
+
 bool start(const std::wstring& executable, Program& program)
 {
     std::wstring commandLine = L"\"" + executable + L"\"";
+    SECURITY_ATTRIBUTES inheritable{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    const HANDLE errorFile = CreateFileW(errorOutputFile, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+        &inheritable, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    // Not the probe's own streams: a process of the system that kept one of
+    // them (the pipe the test script reads) would keep the script waiting.
+    const HANDLE nothing = CreateFileW(L"NUL", GENERIC_READ | GENERIC_WRITE,
+        FILE_SHARE_READ | FILE_SHARE_WRITE, &inheritable, OPEN_EXISTING, 0, nullptr);
+    startup.hStdInput = nothing;
+    startup.hStdOutput = nothing;
+    startup.hStdError = errorFile;
     program.started = GetTickCount64();
-    return CreateProcessW(executable.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-               nullptr, &startup, &program.info)
+    const bool started = CreateProcessW(executable.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0,
+                             nullptr, nullptr, &startup, &program.info)
         != FALSE;
+    CloseHandle(nothing);
+    CloseHandle(errorFile);
+    return started;
+}
+
+std::string errorOutput()
+{
+    std::ifstream file(std::filesystem::path(errorOutputFile), std::ios::binary);
+    std::ostringstream content;
+    content << file.rdbuf();
+    return content.str();
 }
 
 struct Search {
@@ -209,12 +252,9 @@ void sendInputs(std::vector<INPUT> inputs)
     SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
 }
 
-// A left click at a point of the client area, given from its top-right corner.
-void clickFromTopRight(HWND window, int fromRight, int fromTop)
+// A left click at a point of the client area.
+void clickAt(HWND window, POINT point)
 {
-    RECT client{};
-    GetClientRect(window, &client);
-    POINT point{client.right - fromRight, fromTop};
     ClientToScreen(window, &point);
     const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
     const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
@@ -232,6 +272,14 @@ void clickFromTopRight(HWND window, int fromRight, int fromTop)
     sendInputs({down});
     Sleep(60);
     sendInputs({up});
+}
+
+// A left click at a point of the client area, given from its top-right corner.
+void clickFromTopRight(HWND window, int fromRight, int fromTop)
+{
+    RECT client{};
+    GetClientRect(window, &client);
+    clickAt(window, POINT{client.right - fromRight, fromTop});
 }
 
 void pressKey(WORD key)
@@ -309,9 +357,127 @@ void stop(const Program& program)
     CloseHandle(program.info.hThread);
 }
 
+// What a run or a shot must see besides the window and its exit code.
+struct Expectations {
+    int dpi = 0;
+    std::string theme;
+    std::string locale;
+    bool graphEmpty = false;
+    bool errorShown = false;
+    std::wstring savePanel;
+    std::wstring samePanel;
+    bool linkFails = false;
+};
+
+bool parseExpectation(const std::wstring& argument, Expectations& expectations)
+{
+    const size_t equals = argument.find(L'=');
+    if (equals == std::wstring::npos)
+        return false;
+    const std::wstring key = argument.substr(0, equals);
+    const std::wstring value = argument.substr(equals + 1);
+    const std::string narrow(value.begin(), value.end());
+    if (key == L"dpi")
+        expectations.dpi = std::stoi(value);
+    else if (key == L"theme" && (value == L"light" || value == L"dark"))
+        expectations.theme = narrow;
+    else if (key == L"locale")
+        expectations.locale = narrow;
+    else if (key == L"graph" && value == L"empty")
+        expectations.graphEmpty = true;
+    else if (key == L"error" && value == L"shown")
+        expectations.errorShown = true;
+    else if (key == L"panel" && value.starts_with(L"save:"))
+        expectations.savePanel = value.substr(5);
+    else if (key == L"panel" && value.starts_with(L"same:"))
+        expectations.samePanel = value.substr(5);
+    else if (key == L"link" && value == L"fails")
+        expectations.linkFails = true;
+    else
+        return false;
+    return true;
+}
+
+// The status panel's texts in logical pixels: the network rows and the rate
+// rows, leaving out the signal between them, which changes from poll to poll.
+// A status other than a connection (no adapter, an error) shows in the first.
+struct Band {
+    int top;
+    int bottom;
+};
+constexpr Band panelBands[]{{64, 172}, {236, 300}};
+constexpr int panelWidth = 330;
+
+Capture statusPanel(const Capture& image, int dpi)
+{
+    Capture panel;
+    panel.width = std::min(image.width, MulDiv(panelWidth, dpi, 96));
+    for (const Band& band : panelBands) {
+        const int bottom = std::min(image.height, MulDiv(band.bottom, dpi, 96));
+        for (int y = MulDiv(band.top, dpi, 96); y < bottom; ++y)
+            for (int x = 0; x < panel.width; ++x)
+                panel.pixels.push_back(image.at(x, y));
+    }
+    panel.height = panel.width > 0 ? static_cast<int>(panel.pixels.size()) / panel.width : 0;
+    return panel;
+}
+
+// An image that save() wrote.
+Capture load(const std::wstring& name)
+{
+    Capture image;
+    std::ifstream in(std::filesystem::path(name + L".bmp"), std::ios::binary);
+    BITMAPFILEHEADER file{};
+    BITMAPINFOHEADER info{};
+    in.read(reinterpret_cast<char*>(&file), sizeof(file));
+    in.read(reinterpret_cast<char*>(&info), sizeof(info));
+    if (!in || file.bfType != 0x4D42 || info.biBitCount != 32)
+        return image;
+    image.width = info.biWidth;
+    image.height = std::abs(info.biHeight);
+    image.pixels.resize(static_cast<size_t>(image.width) * image.height);
+    in.read(reinterpret_cast<char*>(image.pixels.data()),
+        static_cast<std::streamsize>(image.pixels.size() * sizeof(DWORD)));
+    return in ? image : Capture{};
+}
+
+int differingPixels(const Capture& a, const Capture& b)
+{
+    if (a.width != b.width || a.height != b.height)
+        return -1;
+    int differing = 0;
+    for (size_t i = 0; i < a.pixels.size(); ++i)
+        if (distance(a.pixels[i], b.pixels[i]) > 30)
+            ++differing;
+    return differing;
+}
+
+// Text in the error colour of the light theme, a strong red: nothing else
+// in the status panel is drawn in it.
+int errorColouredPixels(const Capture& panel)
+{
+    int count = 0;
+    for (DWORD pixel : panel.pixels) {
+        const int red = static_cast<int>((pixel >> 16) & 0xFF);
+        const int green = static_cast<int>((pixel >> 8) & 0xFF);
+        const int blue = static_cast<int>(pixel & 0xFF);
+        if (red > 120 && red - green > 80 && red - blue > 80)
+            ++count;
+    }
+    return count;
+}
+
+// Light or dark, from the background at the left edge below the title bar.
+std::string backgroundTheme(const Capture& image, int dpi)
+{
+    const int level = luminance(image.at(MulDiv(8, dpi, 96), MulDiv(300, dpi, 96)));
+    return level > 160 ? "light" : level < 100 ? "dark" : "neither (luminance " + std::to_string(level) + ")";
+}
+
 enum class Scenario { full, run, shot };
 
-void runScenario(const Program& program, Scenario scenario, const std::wstring& shotName)
+void runScenario(
+    const Program& program, Scenario scenario, const std::wstring& shotName, const Expectations& expectations)
 {
     const bool full = scenario == Scenario::full;
     // Watch for the moment the window first becomes visible and look at it
@@ -347,6 +513,10 @@ void runScenario(const Program& program, Scenario scenario, const std::wstring& 
     HDC screen = GetDC(nullptr);
     const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
     ReleaseDC(nullptr, screen);
+    if (expectations.dpi != 0)
+        check(dpi == expectations.dpi,
+            "the screen is at " + std::to_string(expectations.dpi) + " DPI (got " + std::to_string(dpi)
+                + ")");
     const int expectedWidth = MulDiv(1100, dpi, 96);
     const int expectedHeight = MulDiv(760, dpi, 96);
     RECT bounds{};
@@ -368,22 +538,91 @@ void runScenario(const Program& program, Scenario scenario, const std::wstring& 
         "the window is centred on the work area (offsets " + std::to_string(dx) + ", " + std::to_string(dy)
             + ")");
 
-    check(awaitGraph(window, 3000, L"probe-graph"),
-        "the graph fills within three seconds of the window showing");
-    if (scenario == Scenario::shot) {
+    if (expectations.errorShown) {
+        Capture panel;
+        const bool error = waitFor(15000, [&] {
+            panel = statusPanel(capture(window), dpi);
+            return errorColouredPixels(panel) > 20;
+        });
+        if (!error)
+            save(panel, L"probe-error-panel");
+        check(error, "the status panel shows an error text");
+    }
+    if (expectations.graphEmpty) {
+        // Two polls' time: a signal would have drawn by then.
+        Sleep(2500);
+        const double fill = graphFill(capture(window));
+        check(fill < 0.05, "the graph stays empty (fill " + std::to_string(fill) + ")");
+    } else {
+        check(awaitGraph(window, 3000, L"probe-graph"),
+            "the graph fills within three seconds of the window showing");
+    }
+    if (full) {
+        // Right after start, before any click (the application has focused
+        // its window by now): the keys reach the content, and Tab moves to
+        // the theme button first (following the system -> light).
+        pressKey(VK_TAB);
+        pressKey(VK_SPACE);
+        check(waitFor(3000, [] { return settingsHave("themeMode", "light"); }),
+            "right after start, Tab and Space press the theme button and \"light\" is stored");
+    }
+
+    if (!expectations.theme.empty()) {
+        const std::string seen = backgroundTheme(capture(window), dpi);
+        check(seen == expectations.theme, "the window is " + expectations.theme + " (got " + seen + ")");
+    }
+    if (!expectations.locale.empty())
+        check(waitFor(3000, [&] { return settingsHave("locale", expectations.locale); }),
+            "the program runs in and stores the language \"" + expectations.locale + "\"");
+    if (!expectations.savePanel.empty() || !expectations.samePanel.empty()) {
         // No hover highlight where an earlier run left the pointer.
+        SetCursorPos(0, 0);
+        // A busy machine may bring the first report late: the panel counts
+        // once it has stopped changing.
+        Capture panel = statusPanel(capture(window), dpi);
+        waitFor(10000, [&] {
+            Sleep(1000);
+            const Capture later = statusPanel(capture(window), dpi);
+            const bool settled = differingPixels(panel, later) == 0;
+            panel = later;
+            return settled;
+        });
+        if (!expectations.savePanel.empty())
+            save(panel, expectations.savePanel);
+        if (!expectations.samePanel.empty()) {
+            const Capture reference = load(expectations.samePanel);
+            int differing = differingPixels(panel, reference);
+            if (differing != 0 && !waitFor(10000, [&] {
+                    panel = statusPanel(capture(window), dpi);
+                    differing = differingPixels(panel, reference);
+                    return differing == 0;
+                }))
+                save(panel, L"probe-panel-" + expectations.samePanel);
+            check(differing == 0,
+                "the status panel shows the same as in "
+                    + std::string(expectations.samePanel.begin(), expectations.samePanel.end()) + " ("
+                    + std::to_string(differing) + " pixels differ)");
+        }
+    }
+    if (scenario == Scenario::shot) {
         SetCursorPos(0, 0);
         Sleep(2500);
         save(capture(window), shotName);
+    }
+    if (expectations.linkFails) {
+        RECT client{};
+        GetClientRect(window, &client);
+        clickAt(window, POINT{MulDiv(100, dpi, 96), client.bottom - MulDiv(12, dpi, 96)});
+        const bool reported = waitFor(
+            5000, [] { return errorOutput().find("ShellExecuteW failed for \"") != std::string::npos; });
+        check(reported, "a link that cannot open says so on standard error (got \"" + errorOutput() + "\")");
     }
 
     if (full) {
         SetForegroundWindow(window);
         Sleep(300);
         const int lightLuminance = luminance(capture(window).at(8, 140));
-        // Following the system (light here) -> light -> dark.
-        clickFromTopRight(window, 108, 32);
-        Sleep(800);
+        // Light (from the keyboard above) -> dark.
         clickFromTopRight(window, 108, 32);
         const bool dark = waitFor(3000, [&] { return luminance(capture(window).at(8, 140)) < 100; });
         check(lightLuminance > 160 && dark,
@@ -406,27 +645,59 @@ void runScenario(const Program& program, Scenario scenario, const std::wstring& 
     closeAndCheckExit(window, program);
 }
 
+// A program that cannot start its view: it ends by itself with exit code 1
+// and the host's one message, and never shows a window.
+void runFailingStart(const Program& program)
+{
+    bool windowSeen = false;
+    const bool ended = waitFor(15000, [&] {
+        const HWND window = mainWindow(program);
+        windowSeen = windowSeen || (window != nullptr && IsWindowVisible(window));
+        return WaitForSingleObject(program.info.hProcess, 0) == WAIT_OBJECT_0;
+    });
+    DWORD code = 259;
+    GetExitCodeProcess(program.info.hProcess, &code);
+    check(ended && code == 1,
+        "the program ends with exit code 1 (got "
+            + (ended ? std::to_string(code) : std::string("still running")) + ")");
+    const std::string text = errorOutput();
+    check(text.find("Failed to create view controller.") != std::string::npos,
+        "\"Failed to create view controller.\" is on standard error (got \"" + text + "\")");
+    check(!windowSeen, "no window is shown");
+}
+
 } // namespace
 
 int wmain(int argc, wchar_t** argv)
 {
     const std::wstring mode = argc >= 3 ? argv[1] : L"";
-    const bool known = (argc == 3 && (mode == L"full" || mode == L"run")) || (argc == 4 && mode == L"shot");
+    const int firstExpectation = mode == L"shot" ? 4 : 3;
+    bool known = (mode == L"full" && argc == 3) || (mode == L"fail" && argc == 3) || mode == L"run"
+        || (mode == L"shot" && argc >= 4);
+    Expectations expectations;
+    for (int i = firstExpectation; known && i < argc; ++i)
+        known = parseExpectation(argv[i], expectations);
     if (!known) {
-        std::fprintf(stderr, "usage: product_probe full|run <korvane.exe> | shot <korvane.exe> <name>\n");
+        std::fprintf(stderr,
+            "usage: product_probe full|fail <korvane.exe> | run <korvane.exe> [expectation...] | shot "
+            "<korvane.exe> <name> [expectation...]\n");
         return 2;
     }
     // Physical pixels, whatever the DPI.
     SetProcessDPIAware();
     std::printf("note: OEM code page %u\n", GetOEMCP());
-    const Scenario scenario = mode == L"full" ? Scenario::full
-        : mode == L"run"                      ? Scenario::run
-                                              : Scenario::shot;
     Program program;
     if (!start(argv[2], program)) {
         check(false, "the program starts");
     } else {
-        runScenario(program, scenario, argc == 4 ? argv[3] : L"");
+        if (mode == L"fail") {
+            runFailingStart(program);
+        } else {
+            const Scenario scenario = mode == L"full" ? Scenario::full
+                : mode == L"run"                      ? Scenario::run
+                                                      : Scenario::shot;
+            runScenario(program, scenario, mode == L"shot" ? argv[3] : L"", expectations);
+        }
         stop(program);
     }
     std::printf("%d passed, %d failed\n", passed, failed);
