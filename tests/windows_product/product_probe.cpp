@@ -568,8 +568,13 @@ void runScenario(
     }
 
     if (!expectations.theme.empty()) {
-        const std::string seen = backgroundTheme(capture(window), dpi);
-        check(seen == expectations.theme, "the window is " + expectations.theme + " (got " + seen + ")");
+        // A busy machine may show the window a moment before its content.
+        std::string seen;
+        const bool themed = waitFor(3000, [&] {
+            seen = backgroundTheme(capture(window), dpi);
+            return seen == expectations.theme;
+        });
+        check(themed, "the window is " + expectations.theme + " (got " + seen + ")");
     }
     if (!expectations.locale.empty())
         check(waitFor(3000, [&] { return settingsHave("locale", expectations.locale); }),
