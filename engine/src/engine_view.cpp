@@ -1,6 +1,5 @@
 #include "engine_view.h"
 
-#include <QImage>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -51,16 +50,10 @@ void EngineView::presentFrame()
     if (isVisible() && nativeWindow != nullptr && nativeWindow->isExposed()) {
         // Paints and flushes to the window before it returns.
         repaint();
-    } else if (!size().isEmpty()) {
-        // A hidden window is never painted by the toolkit, yet the host waits
-        // for a frame before it shows the window: the frame is drawn off
-        // screen at the view's real size, the same painting the first
-        // exposure then repeats.
-        const qreal ratio = devicePixelRatioF();
-        QImage frame((QSizeF(size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
-        frame.setDevicePixelRatio(ratio);
-        frame.fill(Qt::transparent);
-        render(&frame);
     }
+    // A window not on screen shows no frame, yet the host waits for one
+    // before it shows the window. The content is in and its first exposure
+    // paints it whole, so the frame counts as presented; drawing it off
+    // screen first would only do the same painting twice.
     framePresented_();
 }

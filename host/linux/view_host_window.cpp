@@ -66,7 +66,16 @@ void ViewHostWindow::attachContent(QWidget* view)
 
 void ViewHostWindow::reveal()
 {
+    revealed_ = true;
     showNormal();
+}
+
+void ViewHostWindow::setVisible(bool visible)
+{
+    if (visible && !revealed_) {
+        return;
+    }
+    QWidget::setVisible(visible);
 }
 
 bool ViewHostWindow::event(QEvent* event)

@@ -23,6 +23,12 @@ public:
     // False when the engine's view could not be made.
     bool open(const QString& title, QPoint origin, QSize size);
 
+    // Until the engine's first frame, a request to show the window (the
+    // application makes one through the window-management plugin before it
+    // has drawn anything) leaves it hidden: the first thing on screen is the
+    // finished window, which the first frame reveals.
+    void setVisible(bool visible) override;
+
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -43,4 +49,5 @@ private:
 
     HostProject project_;
     ViewControllerHandle viewController_;
+    bool revealed_ = false;
 };

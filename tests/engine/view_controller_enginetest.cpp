@@ -102,6 +102,17 @@ struct FrameRecorder {
     bool rootPresent = false;
 };
 
+// Counts the paint events a widget receives.
+struct PaintCounter : QObject {
+    explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        count += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+    int count = 0;
+};
+
 // Runs from working directory dir and goes back when it goes.
 class WorkingDirectory {
 public:
@@ -319,6 +330,27 @@ private slots:
         QuorvelViewControllerForceRedraw(controller.get());
         QTest::qWait(50);
         QCOMPARE(frame.calls, 1);
+    }
+
+    void paintsAHiddenWindowsContentOnlyWhenItIsShown()
+    {
+        const ViewController controller = Project(L"data/app.so").start();
+        QWidget host;
+        host.resize(320, 200);
+        auto* layout = new QVBoxLayout(&host);
+        layout->addWidget(viewOf(controller));
+        FrameRecorder frame(controller);
+        QTRY_COMPARE(frame.calls, 1);
+        QWidget* root = viewOf(controller)->findChild<QWidget*>("testAppRoot");
+        PaintCounter paints(*root);
+        QuorvelViewControllerForceRedraw(controller.get());
+        QTest::qWait(50);
+        // The host shows the window at that frame; its exposure paints the
+        // content, the first time it is painted at all.
+        QCOMPARE(paints.count, 0);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QTRY_VERIFY(paints.count >= 1);
     }
 
     void presentsNoFrameBeforeTheApplicationsContentIsIn()

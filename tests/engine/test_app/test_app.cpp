@@ -6,7 +6,8 @@
 //                           show and focus, one after the other
 //   --close-after-ms=N      closes the top-level window after N ms
 //   --root-after-ms=N       puts the root view in only after N ms, as an
-//                           application does that prepares itself first
+//                           application does that prepares itself first,
+//                           and then prints "root view in"
 
 #include "quorvel_engine_app.h"
 
@@ -79,7 +80,11 @@ TEST_APP_EXPORT int QuorvelAppMain(int argc, const char* const* argv)
     if (rootDelay < 0) {
         QuorvelEngineApp::setRootWidget(root);
     } else {
-        QTimer::singleShot(rootDelay, [root] { QuorvelEngineApp::setRootWidget(root); });
+        QTimer::singleShot(rootDelay, [root] {
+            QuorvelEngineApp::setRootWidget(root);
+            std::puts("root view in");
+            std::fflush(stdout);
+        });
     }
 
     for (const std::string& argument : receivedArguments) {

@@ -2,7 +2,7 @@
 # The Linux host end to end with the test application library, under a virtual
 # display: the window stays hidden until the first frame and then shows at
 # (10, 10), 1280 x 720; the application's window options reach the window
-# through the window-management plugin; a close from inside and SIGTERM both
+# through the window-management plugin, whose show waits for the first frame; a close from inside and SIGTERM both
 # end with exit code 0; without the application library, or with one only in
 # the working directory, the host ends with 1 and the one diagnostic line.
 #
@@ -50,6 +50,17 @@ fi
 wait_exit "$pid"
 [[ $code == 0 ]] || fail "exit code after a close from inside: $code"
 grep -q "window options applied" "$work/options.out" || fail "the plugin did not answer: $(cat "$work/options.out")"
+
+echo "== shown by the plugin before the content is in: the window waits for the first frame"
+"$layout/korvane" "--window-options=$options" --root-after-ms=1500 --close-after-ms=3000 >"$work/late.out" 2>&1 &
+pid=$!
+if wait_until 100 viewable Korvane; then
+  grep -q "root view in" "$work/late.out" || fail "the window was shown before its content was in"
+else
+  fail "no viewable window titled Korvane"
+fi
+wait_exit "$pid"
+[[ $code == 0 ]] || fail "exit code after a close from inside: $code"
 
 echo "== no application library, a planted one in the working directory"
 mkdir -p "$work/planted/data"
