@@ -82,16 +82,9 @@ QuorvelShell::QuorvelShell(ProviderContainer& container, std::unique_ptr<QWidget
     languageButton_->setPopupMode(QToolButton::InstantPopup);
     languageMenu_ = new QMenu(languageButton_);
     languageMenu_->setObjectName(QStringLiteral("languageMenu"));
-    languages_ = new QActionGroup(languageMenu_);
-    languages_->setExclusive(true);
-    for (const QuorvelLocale locale : quorvelLocales) {
-        auto* entry = languageMenu_->addAction(localeDisplayNames.value(locale, quorvelLocaleCode(locale)));
-        entry->setCheckable(true);
-        entry->setData(static_cast<int>(locale));
-        languages_->addAction(entry);
-        connect(entry, &QAction::triggered, this,
-            [this, locale] { container_.controller(quorvelLocaleProvider).set(locale); });
-    }
+    // Sixteen names in four scripts: their entries are made, and the fonts
+    // they need loaded, only when the menu first opens.
+    connect(languageMenu_, &QMenu::aboutToShow, this, &QuorvelShell::fillLanguageMenu);
     languageButton_->setMenu(languageMenu_);
     bar->addWidget(languageButton_);
 
@@ -151,9 +144,7 @@ void QuorvelShell::render()
     }
 
     languageButton_->setToolTip(strings.interfaceLanguage);
-    for (QAction* entry : languages_->actions()) {
-        entry->setChecked(entry->data().toInt() == static_cast<int>(locale));
-    }
+    checkLanguage(locale);
     // The toolkit's own word for a menu, in its current language.
     overflowButton_->setToolTip(QCoreApplication::translate("QMdiSubWindow", "Menu"));
     aboutAction_->setText(strings.about);
@@ -161,6 +152,34 @@ void QuorvelShell::render()
     footer_->setContent(spec, strings.tagline, strings.feedback,
         quorvelTrackedUrl(
             spec, quorvelFeedbackUrl(spec, quorvelLocaleCode(locale)), QStringLiteral("footer")));
+}
+
+void QuorvelShell::fillLanguageMenu()
+{
+    if (languages_ != nullptr) {
+        return;
+    }
+    languages_ = new QActionGroup(languageMenu_);
+    languages_->setExclusive(true);
+    for (const QuorvelLocale locale : quorvelLocales) {
+        auto* entry = languageMenu_->addAction(localeDisplayNames.value(locale, quorvelLocaleCode(locale)));
+        entry->setCheckable(true);
+        entry->setData(static_cast<int>(locale));
+        languages_->addAction(entry);
+        connect(entry, &QAction::triggered, this,
+            [this, locale] { container_.controller(quorvelLocaleProvider).set(locale); });
+    }
+    checkLanguage(container_.read(quorvelLocaleProvider));
+}
+
+void QuorvelShell::checkLanguage(QuorvelLocale locale)
+{
+    if (languages_ == nullptr) {
+        return;
+    }
+    for (QAction* entry : languages_->actions()) {
+        entry->setChecked(entry->data().toInt() == static_cast<int>(locale));
+    }
 }
 
 void QuorvelShell::pickOverflowEntry(const QString& value)

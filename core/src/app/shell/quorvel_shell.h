@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/locale/quorvel_locale.h"
 #include "state/provider_container.h"
 
 #include <QWidget>
@@ -28,6 +29,9 @@ public:
 
 private:
     void render();
+    // Makes the language menu's entries, the first time it opens.
+    void fillLanguageMenu();
+    void checkLanguage(QuorvelLocale locale);
     void pickOverflowEntry(const QString& value);
 
     ProviderContainer& container_;
@@ -41,7 +45,7 @@ private:
     QToolButton* themeButton_;
     QToolButton* languageButton_;
     QMenu* languageMenu_;
-    QActionGroup* languages_;
+    QActionGroup* languages_ = nullptr;
     QToolButton* overflowButton_;
     QAction* aboutAction_;
     FooterBar* footer_;

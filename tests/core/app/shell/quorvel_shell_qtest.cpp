@@ -92,6 +92,15 @@ struct ShellScope {
     QToolButton* button(const char* name) { return shell.findChild<QToolButton*>(QString::fromLatin1(name)); }
     FooterBar* footer() { return shell.findChild<FooterBar*>(QStringLiteral("_FooterBar")); }
 
+    // The language menu as a user sees it: opened, and closed again.
+    QMenu* openedLanguageMenu()
+    {
+        QMenu* menu = button("languageButton")->menu();
+        menu->popup(QPoint(0, 0));
+        menu->hide();
+        return menu;
+    }
+
     std::shared_ptr<RecordingSettings> settings;
     ProviderContainer container;
     QuorvelShell shell;
@@ -162,8 +171,9 @@ void QuorvelShellTest::themeButtonShowsWhatAPressSelects()
 void QuorvelShellTest::languageMenuListsSixteenWithOneCheck()
 {
     ShellScope scope(QuorvelLocale::ja);
-    QMenu* menu = scope.button("languageButton")->menu();
-    const QList<QAction*> entries = menu->actions();
+    // Nothing of it is made before it first opens.
+    QVERIFY(scope.button("languageButton")->menu()->actions().isEmpty());
+    const QList<QAction*> entries = scope.openedLanguageMenu()->actions();
     QCOMPARE(entries.size(), 16);
     const QStringList names{"English", "Русский", "Bahasa Indonesia", "Čeština", "Deutsch", "Español",
         "Français", "Italiano", "Nederlands", "Polski", "Português", "Svenska", "Türkçe", "中文", "日本語",
@@ -192,7 +202,7 @@ void QuorvelShellTest::pickingALanguageSetsItEvenWhenCurrent()
 {
     ShellScope scope(QuorvelLocale::fr);
     scope.settings->writes.clear();
-    QAction* french = scope.button("languageButton")->menu()->actions().at(6);
+    QAction* french = scope.openedLanguageMenu()->actions().at(6);
     QVERIFY(french->isChecked());
     french->trigger();
     QCOMPARE(scope.settings->writes, QStringList{"locale=fr"});
