@@ -4,6 +4,10 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#if defined(_WIN32)
+#include <QImage>
+#endif
+
 EngineView::EngineView(std::function<void()> framePresented, QWidget* parent)
     : QWidget(parent)
     , framePresented_(std::move(framePresented))
@@ -51,9 +55,24 @@ void EngineView::presentFrame()
         // Paints and flushes to the window before it returns.
         repaint();
     }
+#if defined(_WIN32)
+    else if (!size().isEmpty()) {
+        // Inside the Windows host the view is first exposed when the host
+        // shows its window, and polishing, laying out and loading fonts for
+        // the first time then would leave the shown window empty for a
+        // moment: the frame is drawn off screen once, so that the exposure
+        // paints at once.
+        const qreal ratio = devicePixelRatioF();
+        QImage frame((QSizeF(size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        frame.setDevicePixelRatio(ratio);
+        frame.fill(Qt::transparent);
+        render(&frame);
+    }
+#else
     // A window not on screen shows no frame, yet the host waits for one
     // before it shows the window. The content is in and its first exposure
     // paints it whole, so the frame counts as presented; drawing it off
     // screen first would only do the same painting twice.
+#endif
     framePresented_();
 }
