@@ -81,6 +81,14 @@ std::vector<Override> shellOverrides(std::shared_ptr<SettingsService> settings, 
     return overrides;
 }
 
+// A menu as a user sees it: opened, and closed again.
+QMenu* opened(QMenu* menu)
+{
+    menu->popup(QPoint(0, 0));
+    menu->hide();
+    return menu;
+}
+
 struct ShellScope {
     explicit ShellScope(QuorvelLocale locale = QuorvelLocale::en)
         : settings(std::make_shared<RecordingSettings>())
@@ -92,14 +100,7 @@ struct ShellScope {
     QToolButton* button(const char* name) { return shell.findChild<QToolButton*>(QString::fromLatin1(name)); }
     FooterBar* footer() { return shell.findChild<FooterBar*>(QStringLiteral("_FooterBar")); }
 
-    // The language menu as a user sees it: opened, and closed again.
-    QMenu* openedLanguageMenu()
-    {
-        QMenu* menu = button("languageButton")->menu();
-        menu->popup(QPoint(0, 0));
-        menu->hide();
-        return menu;
-    }
+    QMenu* openedLanguageMenu() { return opened(button("languageButton")->menu()); }
 
     std::shared_ptr<RecordingSettings> settings;
     ProviderContainer container;
@@ -308,8 +309,7 @@ void QuorvelShellTest::failedWriteIsOneLineOnStandardError()
         if (control == QStringLiteral("theme"))
             QTest::mouseClick(shell.findChild<QToolButton*>(QStringLiteral("themeButton")), Qt::LeftButton);
         else
-            shell.findChild<QToolButton*>(QStringLiteral("languageButton"))
-                ->menu()
+            opened(shell.findChild<QToolButton*>(QStringLiteral("languageButton"))->menu())
                 ->actions()
                 .at(1)
                 ->trigger();
