@@ -59,11 +59,6 @@ endforeach()
 
 include(cmake/KorvaneWindowsLicenses.cmake)
 
-set(KORVANE_ICON_FONT /usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf)
-if(NOT EXISTS ${KORVANE_ICON_FONT})
-  message(FATAL_ERROR "The icon font is missing (Debian: fonts-material-design-icons-iconfont)")
-endif()
-
 set(bundle ${PROJECT_BINARY_DIR}/bundle)
 set(bundle_binaries ${bundle}/data/app.so ${bundle}/platforms/qwindows.dll ${bundle}/styles/qwindowsvistastyle.dll)
 foreach(target korvane quorvel_engine quorvel_screen_info_plugin quorvel_window_manager_plugin)
@@ -76,13 +71,12 @@ endforeach()
 add_custom_target(korvane_bundle ALL
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${bundle}
   COMMAND ${CMAKE_COMMAND} -E make_directory
-    ${bundle}/data/fonts ${bundle}/platforms ${bundle}/styles ${bundle}/translations
+    ${bundle}/data ${bundle}/platforms ${bundle}/styles ${bundle}/translations
   COMMAND ${CMAKE_COMMAND} -E copy
     $<TARGET_FILE:korvane> $<TARGET_FILE:quorvel_engine>
     $<TARGET_FILE:quorvel_screen_info_plugin> $<TARGET_FILE:quorvel_window_manager_plugin>
     ${qt_libraries} ${runtime_libraries} ${bundle}
   COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:app> ${bundle}/data
-  COMMAND ${CMAKE_COMMAND} -E copy ${KORVANE_ICON_FONT} ${bundle}/data/fonts
   COMMAND ${CMAKE_COMMAND} -E copy ${qt_platform_plugin} ${bundle}/platforms
   COMMAND ${CMAKE_COMMAND} -E copy ${qt_style_plugin} ${bundle}/styles
   COMMAND ${CMAKE_COMMAND} -E copy ${qt_translations} ${bundle}/translations

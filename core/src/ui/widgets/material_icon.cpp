@@ -1,35 +1,19 @@
 #include "ui/widgets/material_icon.h"
 
-#include <QCoreApplication>
-#include <QFile>
 #include <QFontDatabase>
 #include <QStringList>
 
 namespace {
 
-constexpr auto fontFile = "MaterialIcons-Regular.ttf";
-constexpr auto fallbackFamily = "Material Icons";
+// The outlined icons, cut down to the glyphs of MaterialIcon and built into
+// the library, so that no system font (the filled variant, where there is
+// one) can stand in for them.
+constexpr auto fontResource = ":/quorvel/fonts/material-icons-outlined-subset.otf";
 
 QString loadIconFamily()
 {
-    const QString beside = QCoreApplication::applicationDirPath();
-    const QStringList candidates{
-        beside + QStringLiteral("/data/fonts/"),
-        beside + QStringLiteral("/fonts/"),
-        QStringLiteral("/usr/share/fonts/truetype/material-design-icons-iconfont/"),
-    };
-    for (const QString& folder : candidates) {
-        const QString path = folder + QLatin1String(fontFile);
-        if (!QFile::exists(path)) {
-            continue;
-        }
-        const int id = QFontDatabase::addApplicationFont(path);
-        const QStringList families = QFontDatabase::applicationFontFamilies(id);
-        if (!families.isEmpty()) {
-            return families.first();
-        }
-    }
-    return QString::fromLatin1(fallbackFamily);
+    const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(fontResource));
+    return QFontDatabase::applicationFontFamilies(id).value(0);
 }
 
 } // namespace

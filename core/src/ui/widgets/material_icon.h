@@ -3,7 +3,9 @@
 #include <QFont>
 #include <QString>
 
-// Glyphs of the Material icon font, by their code points in that font.
+// Glyphs of the outlined Material icon font, by their code points in that
+// font. The font built into the program holds these glyphs only: after adding
+// one here, make it again with scripts/make-icon-font-subset.sh.
 enum class MaterialIcon : char16_t {
     lightMode = 0xe518,
     darkMode = 0xe51c,
@@ -13,9 +15,7 @@ enum class MaterialIcon : char16_t {
     mailOutline = 0xe0e1,
 };
 
-// The icon font at a size in logical pixels. The font is loaded on first use,
-// from the copy shipped beside the program when there is one, else from the
-// system's fonts.
+// The icon font at a size in logical pixels, loaded on first use.
 QFont materialIconFont(int pixelSize);
 
 // The text that shows the icon in materialIconFont.

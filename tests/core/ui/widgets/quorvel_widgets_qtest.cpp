@@ -1,9 +1,12 @@
-// The frame's small building blocks: logo and section header.
+// The frame's small building blocks: logo, section header and icons.
 
 #include "ui/theme/quorvel_theme.h"
+#include "ui/widgets/material_icon.h"
 #include "ui/widgets/quorvel_logo.h"
 #include "ui/widgets/quorvel_section_header.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QTest>
@@ -22,6 +25,9 @@ class QuorvelWidgetsTest : public QObject {
 private slots:
     void logoShadesFromPrimaryToTertiaryWithRoundedCorners();
     void sectionHeaderIsUpperCaseAndCutWithAnEllipsis();
+    void iconFontHoldsEveryIconOutlined();
+    void themeIconsAreOutlinedNotFilled_data();
+    void themeIconsAreOutlinedNotFilled();
 };
 
 void QuorvelWidgetsTest::logoShadesFromPrimaryToTertiaryWithRoundedCorners()
@@ -56,6 +62,66 @@ void QuorvelWidgetsTest::sectionHeaderIsUpperCaseAndCutWithAnEllipsis()
     // A layout may give it less than its text: it then ends in an ellipsis
     // rather than pushing its neighbours.
     QVERIFY(header.minimumSizeHint().width() < header.fontMetrics().horizontalAdvance(header.text()) / 4);
+}
+
+void QuorvelWidgetsTest::iconFontHoldsEveryIconOutlined()
+{
+    const QFont font = materialIconFont(24);
+    QCOMPARE(QFontInfo(font).family(), QStringLiteral("Material Icons Outlined"));
+    const QFontMetrics metrics(font);
+    for (const MaterialIcon icon :
+        {MaterialIcon::lightMode, MaterialIcon::darkMode, MaterialIcon::brightnessAuto,
+            MaterialIcon::language, MaterialIcon::moreVert, MaterialIcon::mailOutline}) {
+        QVERIFY2(metrics.inFontUcs4(static_cast<uint>(icon)), qPrintable(materialIconText(icon)));
+    }
+}
+
+void QuorvelWidgetsTest::themeIconsAreOutlinedNotFilled_data()
+{
+    QTest::addColumn<MaterialIcon>("icon");
+    QTest::newRow("light_mode") << MaterialIcon::lightMode;
+    QTest::newRow("dark_mode") << MaterialIcon::darkMode;
+    QTest::newRow("brightness_auto") << MaterialIcon::brightnessAuto;
+}
+
+void QuorvelWidgetsTest::themeIconsAreOutlinedNotFilled()
+{
+    // Where the filled icons have a solid sun, moon or badge, the outlined
+    // ones draw its outline: the glyph inks little of its box and leaves the
+    // middle of it mostly open.
+    QFETCH(MaterialIcon, icon);
+    constexpr int side = 96;
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setFont(materialIconFont(side));
+        painter.setPen(Qt::black);
+        painter.drawText(image.rect(), Qt::AlignCenter, materialIconText(icon));
+    }
+    const auto inked = [&](int x, int y) { return image.pixelColor(x, y).alpha() > 127; };
+    QRect box;
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            if (inked(x, y)) {
+                box |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    QVERIFY(box.width() > side / 2 && box.height() > side / 2);
+    const auto inkShare = [&](const QRect& area) {
+        int count = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                count += inked(x, y) ? 1 : 0;
+            }
+        }
+        return double(count) / (area.width() * area.height());
+    };
+    const QRect middle(
+        box.left() + box.width() / 3, box.top() + box.height() / 3, box.width() / 3, box.height() / 3);
+    QVERIFY2(inkShare(box) < 0.4, qPrintable(QString::number(inkShare(box))));
+    QVERIFY2(inkShare(middle) < 0.6, qPrintable(QString::number(inkShare(middle))));
 }
 
 QTEST_MAIN(QuorvelWidgetsTest)
