@@ -21,15 +21,15 @@
 
 namespace {
 
-// The toolkit's translations: a "translations" folder shipped beside the
-// program wins over the toolkit's installed ones.
-QString toolkitTranslationsFolder()
+// Where the toolkit's own texts come from, first match wins: its
+// translations from a "translations" folder shipped beside the program, else
+// its installed ones; for a language it ships none for, the frame's own
+// translations of the toolkit texts it borrows, built into the library.
+QStringList toolkitTranslationFolders()
 {
     const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/translations");
-    if (QDir(beside).exists()) {
-        return beside;
-    }
-    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    return {QDir(beside).exists() ? beside : QLibraryInfo::path(QLibraryInfo::TranslationsPath),
+        QStringLiteral(":/quorvel/translations")};
 }
 
 } // namespace
@@ -158,9 +158,11 @@ void QuorvelApp::renderLanguage()
     QCoreApplication::removeTranslator(&toolkitTexts_);
     // Qt names some of its translations by region (pt_BR, zh_CN); loading by
     // locale tries those too.
-    if (toolkitTexts_.load(
-            QLocale(code), QStringLiteral("qtbase"), QStringLiteral("_"), toolkitTranslationsFolder())) {
-        QCoreApplication::installTranslator(&toolkitTexts_);
+    for (const QString& folder : toolkitTranslationFolders()) {
+        if (toolkitTexts_.load(QLocale(code), QStringLiteral("qtbase"), QStringLiteral("_"), folder)) {
+            QCoreApplication::installTranslator(&toolkitTexts_);
+            return;
+        }
     }
 }
 

@@ -7,6 +7,8 @@
 #include "app/bootstrap/memory_settings_service.h"
 #include "app/locale/quorvel_locale_controller.h"
 #include "app/quorvel_app/quorvel_app.h"
+#include "app/shell/quorvel_about_dialog.h"
+#include "app/shell/quorvel_shell.h"
 #include "ui/theme/quorvel_theme.h"
 #include "ui/theme/theme_mode_controller.h"
 
@@ -14,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 
@@ -40,6 +43,21 @@ QuorvelHomeBuilder homeWithButtons()
     return [](ProviderContainer&) { return std::make_unique<QDialogButtonBox>(QDialogButtonBox::Close); };
 }
 
+// The toolkit's texts the frame shows: the about dialog's close and licences
+// buttons, the overflow menu's tooltip, and the licences page's heading.
+QStringList shownToolkitTexts(QuorvelApp& app)
+{
+    auto* shell = app.findChild<QuorvelShell*>(QStringLiteral("quorvelShell"));
+    shell->openAbout();
+    auto* about = app.findChild<QuorvelAboutDialog*>(QStringLiteral("aboutDialog"));
+    const QString close = about->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Close)->text();
+    const QString licences = about->findChild<QPushButton*>(QStringLiteral("aboutLicences"))->text();
+    delete about;
+    return {close, licences, shell->findChild<QToolButton*>(QStringLiteral("overflowButton"))->toolTip(),
+        QCoreApplication::translate(
+            "QMessageBox", "<h3>About Qt</h3><p>This program uses Qt version %1.</p>")};
+}
+
 QColor pageOf(const QuorvelApp& app)
 {
     return app.palette().color(QPalette::Window);
@@ -54,7 +72,8 @@ private slots:
     void themeFollowsTheMode_data();
     void themeFollowsTheMode();
     void changeOfThemeFadesOverTwoHundredMilliseconds();
-    void toolkitTextsFollowTheLanguage();
+    void borrowedToolkitTextsAreInTheLanguage_data();
+    void borrowedToolkitTextsAreInTheLanguage();
     void supportsTheSixteenLanguagesInOrder();
 };
 
@@ -111,24 +130,71 @@ void QuorvelAppTest::changeOfThemeFadesOverTwoHundredMilliseconds()
     QCOMPARE(app.colors(), QuorvelTheme::dark().colorScheme);
 }
 
-void QuorvelAppTest::toolkitTextsFollowTheLanguage()
+void QuorvelAppTest::borrowedToolkitTextsAreInTheLanguage_data()
 {
-    ProviderContainer container(appOverrides(QuorvelLocale::en, "light"));
-    QuorvelApp app(container, homeWithButtons());
-    QPushButton* close = static_cast<QDialogButtonBox*>(app.home())->button(QDialogButtonBox::Close);
-    QCOMPARE(close->text().remove('&'), QStringLiteral("Close"));
-    QCOMPARE(app.locale().name().left(2), QStringLiteral("en"));
+    // The toolkit's word for each, where the language has its own; the frame
+    // ships its own translations for the languages the toolkit has none for
+    // (sv, id), and Portuguese takes the toolkit's Brazilian texts.
+    QTest::addColumn<QuorvelLocale>("locale");
+    QTest::addColumn<QString>("close");
+    QTest::addColumn<QString>("aboutQt");
+    QTest::addColumn<QString>("menu");
+    const struct {
+        QuorvelLocale locale;
+        const char* close;
+        const char* aboutQt;
+        const char* menu;
+    } rows[] = {
+        {QuorvelLocale::en, "Close", "About Qt", "Menu"},
+        {QuorvelLocale::ru, "Закрыть", "О Qt", "Меню"},
+        {QuorvelLocale::id, "Tutup", "Tentang Qt", "Menu"},
+        {QuorvelLocale::cs, "Zavřít", "O Qt", "Nabídka"},
+        {QuorvelLocale::de, "Schließen", "Über Qt", "Menü"},
+        {QuorvelLocale::es, "Cerrar", "Acerca de Qt", "Menú"},
+        {QuorvelLocale::fr, "Fermer", "À propos de Qt", "Menu"},
+        {QuorvelLocale::it, "Chiudi", "Informazioni su Qt", "Menu"},
+        {QuorvelLocale::nl, "Sluiten", "Info over Qt", "Menu"},
+        {QuorvelLocale::pl, "Zamknij", "Informacje o Qt", "Menu"},
+        {QuorvelLocale::pt, "Fechar", "Sobre o Qt", "Menu"},
+        {QuorvelLocale::sv, "Stäng", "Om Qt", "Meny"},
+        {QuorvelLocale::tr, "Kapat", "Qt Hakkında", "Menü"},
+        {QuorvelLocale::zh, "关闭", "关于 Qt", "菜单"},
+        {QuorvelLocale::ja, "閉じる", "Qt について", "メニュー"},
+        {QuorvelLocale::ko, "닫기", "Qt 정보", "메뉴"},
+    };
+    for (const auto& row : rows) {
+        QTest::newRow(qPrintable(quorvelLocaleCode(row.locale)))
+            << row.locale << QString::fromUtf8(row.close) << QString::fromUtf8(row.aboutQt)
+            << QString::fromUtf8(row.menu);
+    }
+}
 
-    container.controller(quorvelLocaleProvider).set(QuorvelLocale::ru);
-    QTRY_COMPARE(close->text().remove('&'), QStringLiteral("Закрыть"));
-    QCOMPARE(app.locale().language(), QLocale::Russian);
-    // The licences button of the about dialog and the overflow menu's tooltip
-    // take these texts of the toolkit.
-    QCOMPARE(QCoreApplication::translate("QMessageBox", "About Qt"), QStringLiteral("О Qt"));
-    QCOMPARE(QCoreApplication::translate("QMdiSubWindow", "Menu"), QStringLiteral("Меню"));
+void QuorvelAppTest::borrowedToolkitTextsAreInTheLanguage()
+{
+    QFETCH(QuorvelLocale, locale);
+    QFETCH(QString, close);
+    QFETCH(QString, aboutQt);
+    QFETCH(QString, menu);
+
+    // Started in English and then switched, as a user picks a language.
+    ProviderContainer container(appOverrides(QuorvelLocale::en, "light"));
+    QuorvelApp app(container, [](ProviderContainer& inner) {
+        return std::make_unique<QuorvelShell>(inner, std::make_unique<QWidget>());
+    });
+    QCOMPARE(shownToolkitTexts(app),
+        (QStringList{
+            "Close", "About Qt", "Menu", "<h3>About Qt</h3><p>This program uses Qt version %1.</p>"}));
+
+    container.controller(quorvelLocaleProvider).set(locale);
+    // The licences page opens under the toolkit's "About Qt" in its heading.
+    const QString heading = QStringLiteral("<h3>%1</h3>").arg(aboutQt);
+    const QStringList shown = shownToolkitTexts(app);
+    QCOMPARE(shown.mid(0, 3), (QStringList{close, aboutQt, menu}));
+    QVERIFY2(shown.at(3).startsWith(heading), qPrintable(shown.at(3)));
+    QCOMPARE(app.locale().language(), QLocale(quorvelLocaleCode(locale)).language());
 
     container.controller(quorvelLocaleProvider).set(QuorvelLocale::en);
-    QTRY_COMPARE(close->text().remove('&'), QStringLiteral("Close"));
+    QCOMPARE(shownToolkitTexts(app).mid(0, 3), (QStringList{"Close", "About Qt", "Menu"}));
 }
 
 void QuorvelAppTest::supportsTheSixteenLanguagesInOrder()
