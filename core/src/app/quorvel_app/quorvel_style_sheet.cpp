@@ -85,9 +85,6 @@ QString quorvelStyleSheet(const ThemeData& theme)
                  .arg(theme.cardTheme.cornerRadius);
     sheet += QStringLiteral("*[divider=\"true\"] { background: %1; border: none; }\n")
                  .arg(css(theme.dividerTheme.color));
-    sheet += QStringLiteral(
-        "QLabel[badge=\"true\"] { background: %1; border-radius: 9px; padding: 3px 10px; }\n")
-                 .arg(css(c.surfaceContainerHighest));
 
     sheet += QStringLiteral(
         "QToolButton[iconButton=\"true\"] { color: %1; background: transparent; border: none;"

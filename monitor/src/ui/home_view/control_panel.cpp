@@ -3,6 +3,7 @@
 #include "di/app_strings_provider.h"
 #include "di/korvane_providers.h"
 #include "ui/home_view/info_box_area.h"
+#include "ui/home_view/quality_badge.h"
 #include "ui/widgets/quorvel_section_header.h"
 #include "ui/widgets/quorvel_text.h"
 
@@ -61,9 +62,7 @@ ControlPanel::ControlPanel(ProviderContainer& container, QWidget* parent)
     signalLabel_ = quorvelLabel({}, "bodySmall", "outline");
     percent_ = quorvelLabel({}, "displaySmall", "primary", "extraBold");
     percent_->setObjectName(QStringLiteral("signalPercent"));
-    badge_ = quorvelLabel({}, "labelMedium", "onSurface", "bold");
-    badge_->setObjectName(QStringLiteral("qualityBadge"));
-    badge_->setProperty("badge", true);
+    badge_ = new QualityBadge;
     rx_ = quorvelLabel({}, "bodyMedium", "onSurface");
     rx_->setObjectName(QStringLiteral("rxLine"));
     tx_ = quorvelLabel({}, "bodyMedium", "onSurface");

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QLabel>
+
+// The signal's quality class on a pill: its ends are half circles whatever
+// height the font gives the badge, which a style sheet's fixed corner radius
+// cannot follow.
+class QualityBadge : public QLabel {
+    Q_OBJECT
+public:
+    explicit QualityBadge(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
