@@ -43,6 +43,7 @@ ControlPanel::ControlPanel(ProviderContainer& container, QWidget* parent)
     layout->setSpacing(0);
 
     header_ = new QuorvelSectionHeader({}, this);
+    header_->setObjectName(QStringLiteral("statusHeader"));
     layout->addWidget(header_);
     layout->addSpacing(12);
 
@@ -54,12 +55,14 @@ ControlPanel::ControlPanel(ProviderContainer& container, QWidget* parent)
     connection_->setObjectName(QStringLiteral("statusConnected"));
     auto* lines = static_cast<QVBoxLayout*>(connection_->layout());
     networkLabel_ = quorvelLabel({}, "bodySmall", "outline");
+    networkLabel_->setObjectName(QStringLiteral("networkLabel"));
     ssid_ = wrapped(quorvelLabel({}, "titleMedium", "onSurface", "bold"), "ssid");
     bssid_ = quorvelLabel({}, "bodySmall", "outline");
     bssid_->setObjectName(QStringLiteral("bssidLine"));
     bssid_->setProperty("mono", true);
     bssid_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     signalLabel_ = quorvelLabel({}, "bodySmall", "outline");
+    signalLabel_->setObjectName(QStringLiteral("signalLabel"));
     percent_ = quorvelLabel({}, "displaySmall", "primary", "extraBold");
     percent_->setObjectName(QStringLiteral("signalPercent"));
     badge_ = new QualityBadge;

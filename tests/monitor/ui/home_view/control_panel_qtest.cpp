@@ -113,6 +113,10 @@ void ControlPanelTest::statusBlocksFollowTheirPrecedence()
     QVERIFY(scope.report(noAdapterReport()));
     QCOMPARE(shownBlock(scope.panel), QStringLiteral("statusNoAdapter"));
     QCOMPARE(label(scope.panel, "statusNoAdapter")->text(), QStringLiteral("No wireless adapter was found"));
+    // The error wins over the missing adapter as well.
+    QVERIFY(scope.fail(QStringLiteral("netsh timed out")));
+    QCOMPARE(shownBlock(scope.panel), QStringLiteral("statusError"));
+    QCOMPARE(label(scope.panel, "statusError")->text(), QStringLiteral("netsh timed out"));
 
     QVERIFY(scope.report(disconnectedReport()));
     QCOMPARE(shownBlock(scope.panel), QStringLiteral("statusNotConnected"));

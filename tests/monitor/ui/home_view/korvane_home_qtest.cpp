@@ -7,7 +7,9 @@
 #include "app/quorvel_app/quorvel_app.h"
 #include "ui/home_view/korvane_home.h"
 #include "ui/theme/quorvel_theme.h"
+#include "ui/theme/theme_mode_controller.h"
 
+#include <QFontInfo>
 #include <QImage>
 #include <QLabel>
 #include <QTest>
@@ -60,14 +62,85 @@ struct HomeScope {
     QuorvelProviderScope root;
 };
 
+// How many pixels of the image have exactly the colour given.
+int pixelsOf(const QImage& image, QColor color)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            count += image.pixelColor(x, y).rgb() == color.rgb() ? 1 : 0;
+        }
+    }
+    return count;
+}
+
 } // namespace
 
 class KorvaneHomeTest : public QObject {
     Q_OBJECT
 private slots:
+    void textsTakeTheirStylesAndColourRoles_data();
+    void textsTakeTheirStylesAndColourRoles();
     void qualityBadgeIsAPillWhateverTheFont_data();
     void qualityBadgeIsAPillWhateverTheFont();
+    void graphTakesTheColoursOfANewTheme();
 };
+
+void KorvaneHomeTest::textsTakeTheirStylesAndColourRoles_data()
+{
+    QTest::addColumn<QString>("themeMode");
+    QTest::newRow("light") << "light";
+    QTest::newRow("dark") << "dark";
+}
+
+void KorvaneHomeTest::textsTakeTheirStylesAndColourRoles()
+{
+    QFETCH(QString, themeMode);
+    HomeScope scope(themeMode);
+    const ThemeData theme = themeMode == QLatin1String("dark") ? QuorvelTheme::dark() : QuorvelTheme::light();
+    const TextTheme& type = theme.textTheme;
+    const ColorScheme& colors = theme.colorScheme;
+
+    // Each text by its name: its style of the type scale, its weight where it
+    // is set over the style's own, and its colour role where it has one.
+    const struct {
+        const char* name;
+        const TextStyle& style;
+        int weight;
+        std::optional<QColor> color;
+    } texts[] = {
+        {"statusHeader", type.labelMedium, 700, colors.primary},
+        {"statusError", type.bodySmall, 0, colors.error},
+        {"statusNoAdapter", type.bodyMedium, 0, colors.outline},
+        {"statusNotConnected", type.bodyMedium, 0, colors.outline},
+        {"networkLabel", type.bodySmall, 0, colors.outline},
+        {"ssid", type.titleMedium, 700, std::nullopt},
+        {"bssidLine", type.bodySmall, 0, colors.outline},
+        {"signalLabel", type.bodySmall, 0, colors.outline},
+        {"signalPercent", type.displaySmall, 800, colors.primary},
+        {"qualityBadge", type.labelMedium, 700, std::nullopt},
+        {"rxLine", type.bodyMedium, 0, std::nullopt},
+        {"txLine", type.bodyMedium, 0, std::nullopt},
+        {"infoText", type.bodySmall, 0, colors.outline},
+        {"graphHeader", type.titleSmall, 0, colors.outline},
+        {"graphWaiting", type.bodyMedium, 0, colors.outline},
+    };
+    for (const auto& text : texts) {
+        QLabel* label = scope.find(text.name);
+        label->ensurePolished();
+        const QString where = QString::fromLatin1(text.name);
+        QCOMPARE(label->font().pixelSize(), qRound(text.style.fontSize));
+        QVERIFY2(label->font().weight() == (text.weight != 0 ? text.weight : text.style.fontWeight),
+            qPrintable(where + QStringLiteral(" weight ") + QString::number(label->font().weight())));
+        if (text.color) {
+            QVERIFY2(label->palette().color(QPalette::WindowText) == *text.color,
+                qPrintable(where + QStringLiteral(" colour ")
+                    + label->palette().color(QPalette::WindowText).name()));
+        }
+    }
+    // The access point's address in the system's fixed-pitch family.
+    QVERIFY(QFontInfo(scope.find("bssidLine")->font()).fixedPitch());
+}
 
 void KorvaneHomeTest::qualityBadgeIsAPillWhateverTheFont_data()
 {
@@ -114,6 +187,29 @@ void KorvaneHomeTest::qualityBadgeIsAPillWhateverTheFont()
         QVERIFY2(!painted(outside, y) && !painted(width - 1 - outside, y), qPrintable(row));
         QVERIFY2(painted(inside, y) && painted(width - 1 - inside, y), qPrintable(row));
     }
+}
+
+void KorvaneHomeTest::graphTakesTheColoursOfANewTheme()
+{
+    HomeScope scope(QStringLiteral("light"));
+    QVERIFY(scope.show());
+    for (const int signal : {60, 70, 65}) {
+        QVERIFY(scope.report(interfaceReport({.signal = signal})));
+    }
+    // No further report comes: the theme alone must redraw the line and its
+    // dot.
+    scope.root.container().controller(korvaneProvider).stop();
+    QWidget* canvas = scope.find<QWidget>("signalCanvas");
+    const QColor lightLine = QuorvelTheme::light().colorScheme.primary;
+    const QColor darkLine = QuorvelTheme::dark().colorScheme.primary;
+    QTRY_VERIFY(pixelsOf(canvas->grab().toImage(), lightLine) > 0);
+    QCOMPARE(pixelsOf(canvas->grab().toImage(), darkLine), 0);
+
+    scope.root.container().controller(themeModeProvider).set(ThemeMode::dark);
+    auto* app = dynamic_cast<QuorvelApp*>(scope.root.child());
+    QTRY_COMPARE_WITH_TIMEOUT(app->colors(), QuorvelTheme::dark().colorScheme, 2000);
+    QTRY_VERIFY(pixelsOf(canvas->grab().toImage(), darkLine) > 0);
+    QCOMPARE(pixelsOf(canvas->grab().toImage(), lightLine), 0);
 }
 
 QTEST_MAIN(KorvaneHomeTest)
