@@ -22,6 +22,7 @@ class HomeScreenshots : public QObject {
 private slots:
     void window_data();
     void window();
+    void popups_data();
     void popups();
 
 private:
@@ -70,12 +71,24 @@ void HomeScreenshots::window()
         !saveShot(root.grab().toImage(), "home-" + quorvelLocaleCode(locale) + "-" + themeMode).isEmpty());
 }
 
-// The language menu and the about dialog, which the window shots do not show.
+// The language menu and the about dialog, which the window shots do not show;
+// the dialog also in Swedish, whose toolkit texts are the frame's own.
+void HomeScreenshots::popups_data()
+{
+    QTest::addColumn<QuorvelLocale>("locale");
+    QTest::addColumn<QString>("themeMode");
+    QTest::newRow("ru-dark") << QuorvelLocale::ru << "dark";
+    QTest::newRow("sv-light") << QuorvelLocale::sv << "light";
+}
+
 void HomeScreenshots::popups()
 {
+    QFETCH(QuorvelLocale, locale);
+    QFETCH(QString, themeMode);
+    const QString suffix = quorvelLocaleCode(locale) + QLatin1Char('-') + themeMode;
     auto settings = std::make_shared<MemorySettingsService>(QStringLiteral("screenshots"));
-    settings->setString(QStringLiteral("themeMode"), QStringLiteral("dark"));
-    QuorvelProviderScope root(viewOverrides(std::make_shared<FakeWlanSource>(), QuorvelLocale::ru, settings),
+    settings->setString(QStringLiteral("themeMode"), themeMode);
+    QuorvelProviderScope root(viewOverrides(std::make_shared<FakeWlanSource>(), locale, settings),
         [](ProviderContainer& container) {
             return std::make_unique<QuorvelApp>(
                 container, [](ProviderContainer& inner) { return std::make_unique<KorvaneHome>(inner); });
@@ -87,13 +100,13 @@ void HomeScreenshots::popups()
     auto* menu = root.findChild<QMenu*>(QStringLiteral("languageMenu"));
     menu->popup(QPoint(0, 0));
     QVERIFY(QTest::qWaitForWindowExposed(menu));
-    QVERIFY(!saveShot(menu->grab().toImage(), "language-menu-ru-dark").isEmpty());
+    QVERIFY(!saveShot(menu->grab().toImage(), "language-menu-" + suffix).isEmpty());
     menu->hide();
 
     dynamic_cast<QuorvelShell&>(*root.findChild<QWidget*>(QStringLiteral("quorvelShell"))).openAbout();
     auto* about = root.findChild<QuorvelAboutDialog*>();
     QVERIFY(QTest::qWaitForWindowExposed(about));
-    QVERIFY(!saveShot(about->grab().toImage(), "about-ru-dark").isEmpty());
+    QVERIFY(!saveShot(about->grab().toImage(), "about-" + suffix).isEmpty());
     about->reject();
 }
 
