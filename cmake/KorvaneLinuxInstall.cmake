@@ -23,7 +23,6 @@ install(TARGETS korvane RUNTIME DESTINATION ${private_dir})
 install(TARGETS quorvel_engine quorvel_window_manager_plugin quorvel_screen_info_plugin
   LIBRARY DESTINATION ${private_dir})
 install(TARGETS app LIBRARY DESTINATION ${private_dir}/data)
-install(DIRECTORY ${PROJECT_BINARY_DIR}/data/fonts DESTINATION ${private_dir}/data)
 
 set(command_link ${PROJECT_BINARY_DIR}/install/korvane)
 file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/install)

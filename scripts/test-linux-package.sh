@@ -86,7 +86,7 @@ installed_layout() {
   [[ $(readlink "$1/bin/korvane") == ../lib/korvane/korvane ]] \
     && [[ -x "$1/lib/korvane/korvane" && -f "$1/lib/korvane/libquorvel_engine.so" ]] \
     && [[ -f "$1/lib/korvane/libquorvel_window_manager_plugin.so" && -f "$1/lib/korvane/libquorvel_screen_info_plugin.so" ]] \
-    && [[ -f "$1/lib/korvane/data/app.so" ]] && compgen -G "$1/lib/korvane/data/fonts/*.ttf" >/dev/null
+    && [[ -f "$1/lib/korvane/data/app.so" ]]
 }
 
 # Started from an empty working directory, so that nothing is found there.
