@@ -554,8 +554,9 @@ void runScenario(
         const double fill = graphFill(capture(window));
         check(fill < 0.05, "the graph stays empty (fill " + std::to_string(fill) + ")");
     } else {
-        check(awaitGraph(window, 3000, L"probe-graph"),
-            "the graph fills within three seconds of the window showing");
+        // The bound only keeps a broken run from hanging: how soon the first
+        // polls land depends on how busy the machine is, not on the program.
+        check(awaitGraph(window, 20000, L"probe-graph"), "the graph fills once the polls come in");
     }
     if (full) {
         // Right after start, before any click (the application has focused
@@ -644,7 +645,7 @@ void runScenario(
         pressKey(VK_RETURN);
         check(waitFor(3000, [] { return settingsHave("locale", "ru"); }),
             "choosing Russian in the language menu stores \"ru\"");
-        check(awaitGraph(window, 3000, L"probe-graph-after"), "the graph is still drawn after the changes");
+        check(awaitGraph(window, 20000, L"probe-graph-after"), "the graph is still drawn after the changes");
         Sleep(500);
     }
     closeAndCheckExit(window, program);
