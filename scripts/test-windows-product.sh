@@ -315,8 +315,11 @@ if [[ -f "$installer" ]]; then
   quiet_uninstall
   expect "the silent uninstaller refuses while Korvane runs (exit code 2)" test $? = 2
   expect "a refused uninstall leaves the program" test -f "$installed/korvane.exe" -a -f "$installed/uninstall.exe"
+  # Killed, the program may leave a report program behind that Wine never
+  # lets finish; end everything in the prefix so the uninstaller runs alone.
   kill "$program" 2>/dev/null
   wait "$program" 2>/dev/null
+  wineserver -k 2>/dev/null
   wineserver -w
 
   quiet_uninstall
