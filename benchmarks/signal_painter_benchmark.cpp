@@ -1,5 +1,7 @@
-// Time of one graph repaint: the painter drawing two minutes of samples (121
-// values) onto an image the size of the graph canvas in the default window.
+// Time of one graph repaint: the canvas filled with the card's colour and the
+// painter drawing two minutes of samples (121 values) on it, on an image the
+// size of the graph canvas in the default window. CPU time is the process's,
+// so that work the toolkit hands to its thread pool counts too.
 //
 //   signal_painter_benchmark --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
 
@@ -29,21 +31,19 @@ SignalPainter::Values twoMinutesOfSamples()
 
 void paintTwoMinutes(benchmark::State& state)
 {
-    const SignalPainter painter(
-        twoMinutesOfSamples(), QColor(0x3d, 0x5b, 0xa9), QColor(0xc4, 0xc6, 0xd0), QColor(61, 91, 169, 38));
+    const SignalPainter painter(twoMinutesOfSamples(), QColor(0x3d, 0x5b, 0xa9), QColor(0xc4, 0xc6, 0xd0),
+        QColor(61, 91, 169, 38), QColor(0xf3, 0xf3, 0xfa));
     QImage canvas(canvasWidth, canvasHeight, QImage::Format_ARGB32_Premultiplied);
     const QSizeF size(canvasWidth, canvasHeight);
     for (auto _ : state) {
-        state.PauseTiming();
-        canvas.fill(QColor(0xf3, 0xf3, 0xfa));
-        state.ResumeTiming();
         QPainter target(&canvas);
+        target.fillRect(canvas.rect(), painter.backgroundColor());
         painter.paint(target, size);
         target.end();
         benchmark::DoNotOptimize(canvas.constBits());
     }
 }
-BENCHMARK(paintTwoMinutes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(paintTwoMinutes)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime()->UseRealTime();
 
 } // namespace
 

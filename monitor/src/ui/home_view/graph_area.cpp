@@ -97,6 +97,9 @@ void GraphArea::render()
     const ColorScheme& colors = QuorvelThemeScope::colorsOf(this);
     QColor fill = colors.primary;
     fill.setAlphaF(0.15f);
-    canvas_->setPainter(SignalPainter(std::move(values), colors.primary, colors.outlineVariant, fill));
+    // The canvas lies on the card, whose colour is the scheme's lowest
+    // container surface.
+    canvas_->setPainter(SignalPainter(
+        std::move(values), colors.primary, colors.outlineVariant, fill, colors.surfaceContainerLow));
     body_->setCurrentWidget(canvas_);
 }

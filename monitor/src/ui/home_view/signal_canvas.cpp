@@ -12,6 +12,9 @@ void SignalCanvas::setPainter(SignalPainter painter)
 {
     const bool repaint = !painter_ || painter.shouldRepaint(*painter_);
     painter_ = std::move(painter);
+    // Painting its whole rectangle itself, the canvas spares the card and
+    // the window under it a repaint every second.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     if (repaint) {
         update();
     }
@@ -29,6 +32,7 @@ void SignalCanvas::paintEvent(QPaintEvent*)
     }
     const QRect graph = graphRect();
     QPainter canvas(this);
+    canvas.fillRect(rect(), painter_->backgroundColor());
     canvas.translate(graph.topLeft());
     painter_->paint(canvas, QSizeF(graph.size()));
 }

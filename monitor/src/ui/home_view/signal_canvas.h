@@ -7,7 +7,8 @@
 #include <optional>
 
 // The canvas the graph is drawn on: paints with the painter it was given
-// last, and repaints only when the new painter says so.
+// last, and repaints only when the new painter says so. It fills itself with
+// the painter's background, which must be the colour of what lies under it.
 //
 // The newest point lies on the graph's right edge and 0 % and 100 % on its
 // bottom and top edges, where the dot and the line would be cut in half: the

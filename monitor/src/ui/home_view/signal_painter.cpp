@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QPen>
 #include <QPolygonF>
+#include <QRect>
+#include <QtMath>
 
 #include <algorithm>
 
@@ -11,6 +13,7 @@ namespace {
 
 constexpr double lineWidth = 2.5;
 constexpr double dotRadius = 5.0;
+constexpr double gridLevels[] = {0.25, 0.5, 0.75};
 
 // Whether the line bends at b on its way from a to c; where it runs straight
 // on, the segments' ends already meet without a join.
@@ -21,13 +24,24 @@ bool bendsAt(QPointF a, QPointF b, QPointF c)
     return in.x() * out.y() != in.y() * out.x() || in.x() * out.x() + in.y() * out.y() < 0;
 }
 
+// The colour of top laid over the opaque bottom, where top covers the given
+// share of the pixel.
+QColor over(QColor top, QColor bottom, double coverage = 1.0)
+{
+    const double a = top.alphaF() * coverage;
+    const auto mix = [a](int t, int b) { return qRound(t * a + b * (1.0 - a)); };
+    return {mix(top.red(), bottom.red()), mix(top.green(), bottom.green()), mix(top.blue(), bottom.blue())};
+}
+
 } // namespace
 
-SignalPainter::SignalPainter(Values values, QColor lineColor, QColor gridColor, QColor fillColor)
+SignalPainter::SignalPainter(
+    Values values, QColor lineColor, QColor gridColor, QColor fillColor, QColor backgroundColor)
     : values_(values ? std::move(values) : std::make_shared<const std::vector<double>>())
     , lineColor_(lineColor)
     , gridColor_(gridColor)
     , fillColor_(fillColor)
+    , backgroundColor_(backgroundColor)
 {
 }
 
@@ -39,46 +53,57 @@ QPointF SignalPainter::pointAt(std::size_t i, QSizeF size) const
     return {static_cast<double>(i) * step, size.height() * (1.0 - v / 100.0)};
 }
 
-// Drawn once a second over the whole canvas, so it uses the toolkit's fast
-// paths, each of which gives the same picture as the general one: the area's
-// edge along the line lies under the line's opaque middle, so it is filled
-// without antialiasing; the line is its straight segments, the fast way to
-// stroke them, with a round join laid over each bend.
+// Drawn once a second over the whole canvas. Translucent and antialiased
+// fills would each blend every pixel again (and the toolkit hands large
+// blends to a thread pool, which costs more wake-ups than it saves), so the
+// picture is built from opaque colours blended here once:
+//   - the area under the line is one opaque fill, without antialiasing: its
+//     edge along the line lies under the line's opaque middle;
+//   - a grid line is 1 px wide and horizontal, so it shades whole rows, each
+//     by the share of the row it covers; where a row runs through the area,
+//     the area's colour lies over the grid's, as when drawn in that order;
+//   - the line is its straight segments, the fast way to stroke them, with a
+//     round join laid over each bend.
 void SignalPainter::paint(QPainter& canvas, QSizeF size) const
 {
     const double w = size.width();
     const double h = size.height();
+    const std::size_t n = values_->size();
 
-    canvas.save();
-    canvas.setRenderHint(QPainter::Antialiasing);
-    canvas.setBrush(Qt::NoBrush);
-    // Flat ends: the lines span the canvas exactly, also where nothing clips
-    // them.
-    canvas.setPen(QPen(gridColor_, 1.0, Qt::SolidLine, Qt::FlatCap));
-    for (const double level : {0.25, 0.5, 0.75}) {
-        canvas.drawLine(QPointF(0, level * h), QPointF(w, level * h));
+    std::vector<QPointF> points;
+    if (n >= 2) {
+        points.reserve(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            points.push_back(pointAt(i, size));
+        }
     }
 
-    const std::size_t n = values_->size();
-    if (n >= 2) {
-        QPolygonF points;
-        points.reserve(static_cast<qsizetype>(n) + 2);
-        for (std::size_t i = 0; i < n; ++i) {
-            points.append(pointAt(i, size));
-        }
-
-        QPolygonF area = points;
+    canvas.save();
+    canvas.setRenderHint(QPainter::Antialiasing, false);
+    if (!points.empty()) {
+        QPolygonF area(points.begin(), points.end());
         area.append(QPointF(w, h));
         area.append(QPointF(0, h));
-        canvas.setRenderHint(QPainter::Antialiasing, false);
         canvas.setPen(Qt::NoPen);
-        canvas.setBrush(fillColor_);
+        canvas.setBrush(over(fillColor_, backgroundColor_));
         canvas.drawPolygon(area);
-        canvas.setRenderHint(QPainter::Antialiasing, true);
+    }
 
+    for (const double level : gridLevels) {
+        const double top = level * h - 0.5;
+        for (int row = qFloor(top); row < top + 1.0; ++row) {
+            const double coverage = std::min(row + 1.0, top + 1.0) - std::max(double(row), top);
+            if (coverage > 0.0) {
+                paintGridRow(canvas, row, coverage, points, w);
+            }
+        }
+    }
+
+    if (!points.empty()) {
+        canvas.setRenderHint(QPainter::Antialiasing, true);
         QList<QLineF> segments;
-        segments.reserve(points.size() - 1);
-        for (qsizetype i = 1; i < points.size(); ++i) {
+        segments.reserve(static_cast<qsizetype>(n) - 1);
+        for (std::size_t i = 1; i < n; ++i) {
             segments.append(QLineF(points[i - 1], points[i]));
         }
         canvas.setBrush(Qt::NoBrush);
@@ -86,7 +111,7 @@ void SignalPainter::paint(QPainter& canvas, QSizeF size) const
         canvas.drawLines(segments);
         canvas.setPen(Qt::NoPen);
         canvas.setBrush(lineColor_);
-        for (qsizetype i = 1; i + 1 < points.size(); ++i) {
+        for (std::size_t i = 1; i + 1 < n; ++i) {
             if (bendsAt(points[i - 1], points[i], points[i + 1])) {
                 canvas.drawEllipse(points[i], lineWidth / 2, lineWidth / 2);
             }
@@ -99,4 +124,41 @@ void SignalPainter::paint(QPainter& canvas, QSizeF size) const
         canvas.drawEllipse(last, dotRadius, dotRadius);
     }
     canvas.restore();
+}
+
+// One pixel row of a grid line, in runs: above the line the grid over the
+// background, below it the area over that. A pixel belongs to the area when
+// its centre lies below the line, as the area's fill decides.
+void SignalPainter::paintGridRow(
+    QPainter& canvas, int row, double coverage, const std::vector<QPointF>& line, double width) const
+{
+    const QColor grid = over(gridColor_, backgroundColor_, coverage);
+    const QColor gridUnderArea = over(fillColor_, grid);
+    const int columns = qCeil(width);
+    if (line.empty()) {
+        canvas.fillRect(QRect(0, row, columns, 1), grid);
+        return;
+    }
+    const double centreY = row + 0.5;
+    std::size_t segment = 0;
+    int runStart = 0;
+    bool runInArea = false;
+    for (int x = 0; x <= columns; ++x) {
+        bool inArea = false;
+        if (x < columns) {
+            const double centreX = x + 0.5;
+            while (segment + 2 < line.size() && line[segment + 1].x() < centreX) {
+                ++segment;
+            }
+            const QPointF a = line[segment];
+            const QPointF b = line[segment + 1];
+            const double t = std::clamp((centreX - a.x()) / (b.x() - a.x()), 0.0, 1.0);
+            inArea = centreY > a.y() + t * (b.y() - a.y());
+        }
+        if (x == columns || (x > 0 && inArea != runInArea)) {
+            canvas.fillRect(QRect(runStart, row, x - runStart, 1), runInArea ? gridUnderArea : grid);
+            runStart = x;
+        }
+        runInArea = inArea;
+    }
 }

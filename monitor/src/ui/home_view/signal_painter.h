@@ -12,11 +12,16 @@ class QPainter;
 // Draws the signal graph: three grid lines, the filled line through the
 // values and a dot on the newest one. Knows nothing of samples or time; the
 // values are percentages, oldest first, spaced evenly across the width.
+//
+// It draws on a canvas already filled with the opaque background colour and
+// blends its translucent colours over that colour itself: opaque fills are
+// the cheapest a canvas repainted every second can have.
 class SignalPainter {
 public:
     using Values = std::shared_ptr<const std::vector<double>>;
 
-    SignalPainter(Values values, QColor lineColor, QColor gridColor, QColor fillColor);
+    SignalPainter(
+        Values values, QColor lineColor, QColor gridColor, QColor fillColor, QColor backgroundColor);
 
     void paint(QPainter& canvas, QSizeF size) const;
 
@@ -32,10 +37,15 @@ public:
     QColor lineColor() const { return lineColor_; }
     QColor gridColor() const { return gridColor_; }
     QColor fillColor() const { return fillColor_; }
+    QColor backgroundColor() const { return backgroundColor_; }
 
 private:
+    void paintGridRow(
+        QPainter& canvas, int row, double coverage, const std::vector<QPointF>& line, double width) const;
+
     Values values_;
     QColor lineColor_;
     QColor gridColor_;
     QColor fillColor_;
+    QColor backgroundColor_;
 };

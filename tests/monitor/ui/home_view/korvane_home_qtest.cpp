@@ -84,6 +84,8 @@ private slots:
     void qualityBadgeIsAPillWhateverTheFont_data();
     void qualityBadgeIsAPillWhateverTheFont();
     void graphTakesTheColoursOfANewTheme();
+    void graphCanvasIsTheColourOfItsCard_data();
+    void graphCanvasIsTheColourOfItsCard();
 };
 
 void KorvaneHomeTest::textsTakeTheirStylesAndColourRoles_data()
@@ -210,6 +212,37 @@ void KorvaneHomeTest::graphTakesTheColoursOfANewTheme()
     QTRY_COMPARE_WITH_TIMEOUT(app->colors(), QuorvelTheme::dark().colorScheme, 2000);
     QTRY_VERIFY(pixelsOf(canvas->grab().toImage(), darkLine) > 0);
     QCOMPARE(pixelsOf(canvas->grab().toImage(), lightLine), 0);
+}
+
+void KorvaneHomeTest::graphCanvasIsTheColourOfItsCard_data()
+{
+    QTest::addColumn<QString>("themeMode");
+    QTest::newRow("light") << "light";
+    QTest::newRow("dark") << "dark";
+}
+
+void KorvaneHomeTest::graphCanvasIsTheColourOfItsCard()
+{
+    // The canvas paints its own background over the card: a colour of its
+    // own would show as a box inside the card.
+    QFETCH(QString, themeMode);
+    HomeScope scope(themeMode);
+    QVERIFY(scope.show());
+    for (const int signal : {60, 70}) {
+        QVERIFY(scope.report(interfaceReport({.signal = signal})));
+    }
+    scope.root.container().controller(korvaneProvider).stop();
+    QWidget* card = scope.find<QWidget>("graphArea");
+    QWidget* canvas = scope.find<QWidget>("signalCanvas");
+    QTRY_VERIFY(canvas->isVisible());
+    const QImage image = card->grab().toImage();
+    const QPoint corner = canvas->mapTo(card, QPoint(0, 0));
+    const QColor cardColor
+        = (themeMode == QLatin1String("dark") ? QuorvelTheme::dark() : QuorvelTheme::light()).cardTheme.color;
+    // Just outside the canvas, and inside it above the graph's 100 % line.
+    QCOMPARE(image.pixelColor(corner + QPoint(-2, 2)), cardColor);
+    QCOMPARE(image.pixelColor(corner + QPoint(2, 2)), cardColor);
+    QCOMPARE(image.pixelColor(corner + QPoint(canvas->width() - 3, 2)), cardColor);
 }
 
 QTEST_MAIN(KorvaneHomeTest)

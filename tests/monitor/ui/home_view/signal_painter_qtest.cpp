@@ -4,7 +4,12 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPen>
+#include <QPolygonF>
 #include <QTest>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -17,16 +22,85 @@ constexpr int h = 100;
 
 SignalPainter painterOf(std::vector<double> values)
 {
-    return SignalPainter(std::make_shared<const std::vector<double>>(std::move(values)), line, grid, fill);
+    return SignalPainter(
+        std::make_shared<const std::vector<double>>(std::move(values)), line, grid, fill, white);
 }
 
-QImage draw(const SignalPainter& painter)
+QImage draw(const SignalPainter& painter, QSize size = QSize(w, h))
 {
-    QImage image(w, h, QImage::Format_ARGB32);
-    image.fill(white);
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(painter.backgroundColor());
     QPainter canvas(&image);
-    painter.paint(canvas, QSizeF(w, h));
+    painter.paint(canvas, QSizeF(size));
     return image;
+}
+
+// The graph drawn the plain way, each part in the painter's order with its
+// own translucent or antialiased drawing: what the painter's picture must
+// look like.
+QImage drawPlainly(const SignalPainter& painter, QSize size)
+{
+    const double gw = size.width();
+    const double gh = size.height();
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(painter.backgroundColor());
+    QPainter canvas(&image);
+    canvas.setRenderHint(QPainter::Antialiasing);
+    canvas.setPen(QPen(painter.gridColor(), 1.0, Qt::SolidLine, Qt::FlatCap));
+    for (const double level : {0.25, 0.5, 0.75}) {
+        canvas.drawLine(QPointF(0, level * gh), QPointF(gw, level * gh));
+    }
+    const std::size_t n = painter.values()->size();
+    if (n < 2) {
+        return image;
+    }
+    QPolygonF points;
+    for (std::size_t i = 0; i < n; ++i) {
+        points.append(painter.pointAt(i, QSizeF(size)));
+    }
+    QPolygonF area = points;
+    area << QPointF(gw, gh) << QPointF(0, gh);
+    canvas.setRenderHint(QPainter::Antialiasing, false);
+    canvas.setPen(Qt::NoPen);
+    canvas.setBrush(painter.fillColor());
+    canvas.drawPolygon(area);
+    canvas.setRenderHint(QPainter::Antialiasing, true);
+    canvas.setBrush(Qt::NoBrush);
+    // The line as its segments with a round join at each point, which the
+    // cases' values all bend at.
+    QList<QLineF> segments;
+    for (qsizetype i = 1; i < points.size(); ++i) {
+        segments.append(QLineF(points[i - 1], points[i]));
+    }
+    canvas.setPen(QPen(painter.lineColor(), 2.5, Qt::SolidLine, Qt::FlatCap));
+    canvas.drawLines(segments);
+    canvas.setPen(Qt::NoPen);
+    canvas.setBrush(painter.lineColor());
+    for (qsizetype i = 1; i + 1 < points.size(); ++i) {
+        canvas.drawEllipse(points[i], 1.25, 1.25);
+    }
+    canvas.setPen(Qt::NoPen);
+    canvas.setBrush(painter.lineColor());
+    canvas.drawEllipse(points.back(), 5.0, 5.0);
+    canvas.setBrush(Qt::NoBrush);
+    canvas.setPen(QPen(Qt::white, 2.0));
+    canvas.drawEllipse(points.back(), 5.0, 5.0);
+    return image;
+}
+
+// The largest difference in any channel of any pixel.
+int largestDifference(const QImage& a, const QImage& b)
+{
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                std::abs(qBlue(p) - qBlue(q))});
+        }
+    }
+    return largest;
 }
 
 bool near(QColor actual, QColor expected, int tolerance = 24)
@@ -58,6 +132,8 @@ private slots:
     void fewerThanTwoValuesDrawOnlyTheGrid();
     void pointsAreSpacedByIndex();
     void repaintFollowsTheListObjectNotTheColours();
+    void looksAsDrawnPlainly_data();
+    void looksAsDrawnPlainly();
 };
 
 void SignalPainterTest::fullSignalLiesOnTheTopEdge()
@@ -146,10 +222,43 @@ void SignalPainterTest::pointsAreSpacedByIndex()
 void SignalPainterTest::repaintFollowsTheListObjectNotTheColours()
 {
     auto values = std::make_shared<const std::vector<double>>(std::vector<double>{10, 20});
-    const SignalPainter first(values, line, grid, fill);
-    QVERIFY(!SignalPainter(values, Qt::black, Qt::black, Qt::black).shouldRepaint(first));
+    const SignalPainter first(values, line, grid, fill, white);
+    QVERIFY(!SignalPainter(values, Qt::black, Qt::black, Qt::black, Qt::black).shouldRepaint(first));
     const auto sameNumbers = std::make_shared<const std::vector<double>>(*values);
-    QVERIFY(SignalPainter(sameNumbers, line, grid, fill).shouldRepaint(first));
+    QVERIFY(SignalPainter(sameNumbers, line, grid, fill, white).shouldRepaint(first));
+}
+
+void SignalPainterTest::looksAsDrawnPlainly_data()
+{
+    QTest::addColumn<std::vector<double>>("values");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QColor>("background");
+    // Two minutes of a signal that rises and falls by turns.
+    std::vector<double> twoMinutes;
+    for (int i = 0; i <= 120; ++i) {
+        twoMinutes.push_back(55 + 30 * std::sin(i / 9.0) + (i % 2 == 0 ? 6 : -6));
+    }
+    const QColor light(0xf3, 0xf3, 0xfa);
+    const QColor dark(0x1b, 0x1b, 0x21);
+    QTest::newRow("two minutes, light") << twoMinutes << QSize(695, 560) << light;
+    QTest::newRow("two minutes, dark") << twoMinutes << QSize(695, 560) << dark;
+    // Grid lines between pixel rows, each shading two rows unevenly.
+    QTest::newRow("height not a multiple of four") << twoMinutes << QSize(301, 203) << light;
+    // The line runs along a grid line and crosses the others.
+    QTest::newRow("on and across the grid")
+        << std::vector<double>{50, 50, 75, 25, 100, 0, 50} << QSize(240, 100) << light;
+    QTest::newRow("no line") << std::vector<double>{42} << QSize(240, 101) << dark;
+}
+
+void SignalPainterTest::looksAsDrawnPlainly()
+{
+    QFETCH(std::vector<double>, values);
+    QFETCH(QSize, size);
+    QFETCH(QColor, background);
+    const SignalPainter painter(std::make_shared<const std::vector<double>>(values), QColor(0x3d, 0x5b, 0xa9),
+        QColor(0xc4, 0xc6, 0xd0), QColor(61, 91, 169, 38), background);
+    // Rounding in the blends may differ by a step or two, no more.
+    QCOMPARE_LE(largestDifference(draw(painter, size), drawPlainly(painter, size)), 2);
 }
 
 QTEST_MAIN(SignalPainterTest)
