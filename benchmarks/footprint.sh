@@ -35,7 +35,14 @@ mkdir -m 700 "$work/runtime"
 # Nanoseconds on the CPU, summed over the process's threads.
 cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{sum += $1} END {print sum}'; }
 rss_kib() { awk '/^VmRSS:/ {print $2}' "/proc/$1/status"; }
-calls() { cat "$KORVANE_FAKE_NETSH_STATE" 2>/dev/null || echo 0; }
+# The count as last written: 0 before the first call, and read again when the
+# read meets the file mid-write.
+calls() {
+  local n
+  [[ -e $KORVANE_FAKE_NETSH_STATE ]] || { echo 0; return; }
+  until n=$(cat "$KORVANE_FAKE_NETSH_STATE" 2>/dev/null) && [[ $n =~ ^[0-9]+$ ]]; do sleep 0.01; done
+  echo "$n"
+}
 wait_calls() { until (($(calls) >= $1)); do sleep 0.05; done; }
 
 # Runs one program once; appends "first_ms rss_kib cpu_ms_per_poll" to

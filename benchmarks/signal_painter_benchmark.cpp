@@ -20,7 +20,8 @@ namespace {
 constexpr int canvasWidth = 695;
 constexpr int canvasHeight = 560;
 
-SignalPainter::Values twoMinutesOfSamples()
+// A signal that drifts and wavers, as it does while someone walks about.
+SignalPainter::Values driftingSignal()
 {
     auto values = std::make_shared<std::vector<double>>();
     for (int i = 0; i <= 120; ++i) {
@@ -29,9 +30,21 @@ SignalPainter::Values twoMinutesOfSamples()
     return values;
 }
 
-void paintTwoMinutes(benchmark::State& state)
+// The end-to-end tests' fake report program's signal, jumping by 15 to 35
+// points every second: many segments cross each row, the hardest case.
+SignalPainter::Values jumpingSignal()
 {
-    const SignalPainter painter(twoMinutesOfSamples(), QColor(0x3d, 0x5b, 0xa9), QColor(0xc4, 0xc6, 0xd0),
+    constexpr double levels[] = {35, 60, 45, 70, 50, 65, 40, 55};
+    auto values = std::make_shared<std::vector<double>>();
+    for (int i = 0; i <= 120; ++i) {
+        values->push_back(levels[i % 8]);
+    }
+    return values;
+}
+
+void paintTwoMinutes(benchmark::State& state, SignalPainter::Values (*signal)())
+{
+    const SignalPainter painter(signal(), QColor(0x3d, 0x5b, 0xa9), QColor(0xc4, 0xc6, 0xd0),
         QColor(61, 91, 169, 38), QColor(0xf3, 0xf3, 0xfa));
     QImage canvas(canvasWidth, canvasHeight, QImage::Format_ARGB32_Premultiplied);
     const QSizeF size(canvasWidth, canvasHeight);
@@ -43,7 +56,14 @@ void paintTwoMinutes(benchmark::State& state)
         benchmark::DoNotOptimize(canvas.constBits());
     }
 }
-BENCHMARK(paintTwoMinutes)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK_CAPTURE(paintTwoMinutes, drifting, driftingSignal)
+    ->Unit(benchmark::kMicrosecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+BENCHMARK_CAPTURE(paintTwoMinutes, jumping, jumpingSignal)
+    ->Unit(benchmark::kMicrosecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 } // namespace
 

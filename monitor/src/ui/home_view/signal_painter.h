@@ -41,7 +41,7 @@ public:
 
 private:
     void paintGridRow(
-        QPainter& canvas, int row, double coverage, const std::vector<QPointF>& line, double width) const;
+        QPainter& canvas, int row, double coverage, const std::vector<int>& areaTops, int columns) const;
 
     Values values_;
     QColor lineColor_;
