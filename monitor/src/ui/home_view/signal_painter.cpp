@@ -1,5 +1,6 @@
 #include "ui/home_view/signal_painter.h"
 
+#include <QImage>
 #include <QLineF>
 #include <QPainter>
 #include <QPen>
@@ -25,37 +26,23 @@ bool bendsAt(QPointF a, QPointF b, QPointF c)
     return in.x() * out.y() != in.y() * out.x() || in.x() * out.x() + in.y() * out.y() < 0;
 }
 
-// For each pixel column, the first row of the area under the line: the rows
-// whose centres lie below the line at the column's centre, as a fill of the
-// area without antialiasing would take them.
-std::vector<int> areaTops(const std::vector<QPointF>& line, int columns)
+// x * a / 255 in whole numbers, rounded as the toolkit's blends round it.
+int byteMul(int x, int a)
 {
-    std::vector<int> tops;
-    if (line.size() < 2) {
-        return tops;
-    }
-    tops.reserve(static_cast<std::size_t>(columns));
-    std::size_t segment = 0;
-    for (int x = 0; x < columns; ++x) {
-        const double centreX = x + 0.5;
-        while (segment + 2 < line.size() && line[segment + 1].x() < centreX) {
-            ++segment;
-        }
-        const QPointF a = line[segment];
-        const QPointF b = line[segment + 1];
-        const double t = std::clamp((centreX - a.x()) / (b.x() - a.x()), 0.0, 1.0);
-        tops.push_back(qFloor(a.y() + t * (b.y() - a.y()) - 0.5) + 1);
-    }
-    return tops;
+    const int t = x * a;
+    return (t + (t >> 8) + 0x80) >> 8;
 }
 
-// The colour of top laid over the opaque bottom, where top covers the given
-// share of the pixel.
-QColor over(QColor top, QColor bottom, double coverage = 1.0)
+// The colour of top laid over the opaque bottom, in the toolkit's own
+// arithmetic for a translucent colour, so that the pixels come out as when it
+// blends them itself.
+QColor over(QColor top, QColor bottom)
 {
-    const double a = top.alphaF() * coverage;
-    const auto mix = [a](int t, int b) { return qRound(t * a + b * (1.0 - a)); };
-    return {mix(top.red(), bottom.red()), mix(top.green(), bottom.green()), mix(top.blue(), bottom.blue())};
+    const QRgb premultiplied = qPremultiply(top.rgba());
+    const int alpha = qAlpha(premultiplied);
+    const auto mix = [alpha](int t, int b) { return t + byteMul(b, 255 - alpha); };
+    return {mix(qRed(premultiplied), bottom.red()), mix(qGreen(premultiplied), bottom.green()),
+        mix(qBlue(premultiplied), bottom.blue())};
 }
 
 } // namespace
@@ -87,50 +74,42 @@ QPointF SignalPainter::pointAt(std::size_t i, QSizeF size) const
 //   - the area under the line is filled without antialiasing, in pieces of a
 //     few segments side by side; its edge along the line lies under the
 //     line's opaque middle;
-//   - a grid line is 1 px wide and horizontal, so it shades whole rows, each
-//     by the share of the row it covers; where a row runs through the area,
-//     the area's colour lies over the grid's, as when drawn in that order;
+//   - a grid line shades a row or two, which are cleared and drawn again in
+//     the plain way, the area's translucent colour over the line;
 //   - the line is its straight segments, the fast way to stroke them, with a
 //     round join laid over each bend.
 void SignalPainter::paint(QPainter& canvas, QSizeF size) const
 {
     const double h = size.height();
     const std::size_t n = values_->size();
-    const int columns = qCeil(size.width());
 
     std::vector<QPointF> points;
+    std::vector<QPolygonF> area;
     if (n >= 2) {
         points.reserve(n);
         for (std::size_t i = 0; i < n; ++i) {
             points.push_back(pointAt(i, size));
         }
-    }
-    const std::vector<int> tops = areaTops(points, columns);
-
-    canvas.save();
-    canvas.setRenderHint(QPainter::Antialiasing, false);
-    if (!points.empty()) {
         // In pieces of a few segments each, so that few edges cross a row.
-        canvas.setPen(Qt::NoPen);
-        canvas.setBrush(over(fillColor_, backgroundColor_));
         for (std::size_t first = 0; first + 1 < n; first += segmentsPerPiece) {
             const std::size_t last = std::min(first + segmentsPerPiece, n - 1);
-            QPolygonF piece(points.begin() + static_cast<std::ptrdiff_t>(first),
+            QPolygonF& piece = area.emplace_back(points.begin() + static_cast<std::ptrdiff_t>(first),
                 points.begin() + static_cast<std::ptrdiff_t>(last) + 1);
             piece.append(QPointF(points[last].x(), h));
             piece.append(QPointF(points[first].x(), h));
-            canvas.drawPolygon(piece);
         }
     }
 
+    canvas.save();
+    canvas.setRenderHint(QPainter::Antialiasing, false);
+    canvas.setPen(Qt::NoPen);
+    canvas.setBrush(over(fillColor_, backgroundColor_));
+    for (const QPolygonF& piece : area) {
+        canvas.drawPolygon(piece);
+    }
+
     for (const double level : gridLevels) {
-        const double top = level * h - 0.5;
-        for (int row = qFloor(top); row < top + 1.0; ++row) {
-            const double coverage = std::min(row + 1.0, top + 1.0) - std::max(double(row), top);
-            if (coverage > 0.0) {
-                paintGridRow(canvas, row, coverage, tops, columns);
-            }
-        }
+        paintGridLine(canvas, QRectF(0, level * h - 0.5, size.width(), 1.0), area);
     }
 
     if (!points.empty()) {
@@ -160,23 +139,64 @@ void SignalPainter::paint(QPainter& canvas, QSizeF size) const
     canvas.restore();
 }
 
-// One pixel row of a grid line, in runs: above the line the grid over the
-// background, below it the area over that.
-void SignalPainter::paintGridRow(
-    QPainter& canvas, int row, double coverage, const std::vector<int>& areaTops, int columns) const
+// A grid line as it looks under the translucent area: the pixels it shades
+// are cleared to the background, the line drawn over them, and the area laid
+// over that in its own translucent colour.
+void SignalPainter::paintGridLine(QPainter& canvas, QRectF line, const std::vector<QPolygonF>& area) const
 {
-    const QColor grid = over(gridColor_, backgroundColor_, coverage);
-    const QColor gridUnderArea = over(fillColor_, grid);
-    if (areaTops.empty()) {
-        canvas.fillRect(QRect(0, row, columns, 1), grid);
+    // A row more on either side: a scaled canvas rounds the line's edges to
+    // device pixels its own way.
+    const QRect shaded = line.adjusted(0, -1, 0, 1).toAlignedRect();
+    canvas.save();
+    canvas.setClipRect(shaded);
+    // Beyond the clip, so that it clears every device pixel the clip lets
+    // through, however the two are rounded.
+    canvas.fillRect(shaded.adjusted(0, -1, 0, 1), backgroundColor_);
+    strokeGridLine(canvas, line);
+    canvas.setRenderHint(QPainter::Antialiasing, false);
+    canvas.setPen(Qt::NoPen);
+    canvas.setBrush(fillColor_);
+    for (const QPolygonF& piece : area) {
+        canvas.drawPolygon(piece);
+    }
+    canvas.restore();
+}
+
+// The line's antialiased stroke over the background. Stroked pixel by pixel,
+// the full width costs more than all the rest of the graph; but every column
+// between its two ends comes out alike. So, where the canvas is drawn pixel
+// for pixel, a short stroke at the same height is drawn on the side and its
+// ends and middle are copied across.
+void SignalPainter::strokeGridLine(QPainter& canvas, QRectF line) const
+{
+    const QPen pen(gridColor_, line.height(), Qt::SolidLine, Qt::FlatCap);
+    const double y = line.center().y();
+    const QTransform toDevice = canvas.deviceTransform();
+    const bool pixelForPixel = toDevice.type() <= QTransform::TxTranslate
+        && toDevice.dx() == qRound(toDevice.dx()) && toDevice.dy() == qRound(toDevice.dy())
+        && line.left() == 0 && line.width() == qRound(line.width());
+    const int columns = qRound(line.width());
+    constexpr int sampleColumns = 8;
+    if (!pixelForPixel || columns < sampleColumns) {
+        canvas.setRenderHint(QPainter::Antialiasing, true);
+        canvas.setPen(pen);
+        canvas.drawLine(QPointF(line.left(), y), QPointF(line.right(), y));
         return;
     }
-    int runStart = 0;
-    for (int x = 1; x <= columns; ++x) {
-        const bool runInArea = row >= areaTops[static_cast<std::size_t>(x - 1)];
-        if (x == columns || (row >= areaTops[static_cast<std::size_t>(x)]) != runInArea) {
-            canvas.fillRect(QRect(runStart, row, x - runStart, 1), runInArea ? gridUnderArea : grid);
-            runStart = x;
-        }
+    const QRect shaded = line.adjusted(0, -1, 0, 1).toAlignedRect();
+    QImage sample(sampleColumns, shaded.height(), QImage::Format_ARGB32_Premultiplied);
+    sample.fill(backgroundColor_);
+    {
+        QPainter side(&sample);
+        side.setRenderHint(QPainter::Antialiasing, true);
+        side.setPen(pen);
+        const double sampleY = y - shaded.top();
+        side.drawLine(QPointF(0, sampleY), QPointF(sampleColumns, sampleY));
+    }
+    for (int row = 0; row < sample.height(); ++row) {
+        const int canvasRow = shaded.top() + row;
+        canvas.fillRect(QRect(0, canvasRow, 1, 1), sample.pixelColor(0, row));
+        canvas.fillRect(QRect(1, canvasRow, columns - 2, 1), sample.pixelColor(sampleColumns / 2, row));
+        canvas.fillRect(QRect(columns - 1, canvasRow, 1, 1), sample.pixelColor(sampleColumns - 1, row));
     }
 }

@@ -2,6 +2,8 @@
 
 #include <QColor>
 #include <QPointF>
+#include <QPolygonF>
+#include <QRectF>
 #include <QSizeF>
 
 #include <memory>
@@ -40,8 +42,8 @@ public:
     QColor backgroundColor() const { return backgroundColor_; }
 
 private:
-    void paintGridRow(
-        QPainter& canvas, int row, double coverage, const std::vector<int>& areaTops, int columns) const;
+    void paintGridLine(QPainter& canvas, QRectF line, const std::vector<QPolygonF>& area) const;
+    void strokeGridLine(QPainter& canvas, QRectF line) const;
 
     Values values_;
     QColor lineColor_;

@@ -26,10 +26,19 @@ SignalPainter painterOf(std::vector<double> values)
         std::make_shared<const std::vector<double>>(std::move(values)), line, grid, fill, white);
 }
 
-QImage draw(const SignalPainter& painter, QSize size = QSize(w, h))
+// An image of the given size in device-independent pixels, at the given
+// number of device pixels to each.
+QImage blankImage(QSize size, QColor background, double scale)
 {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(painter.backgroundColor());
+    QImage image((QSizeF(size) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
+    image.fill(background);
+    return image;
+}
+
+QImage draw(const SignalPainter& painter, QSize size = QSize(w, h), double scale = 1.0)
+{
+    QImage image = blankImage(size, painter.backgroundColor(), scale);
     QPainter canvas(&image);
     painter.paint(canvas, QSizeF(size));
     return image;
@@ -38,12 +47,11 @@ QImage draw(const SignalPainter& painter, QSize size = QSize(w, h))
 // The graph drawn the plain way, each part in the painter's order with its
 // own translucent or antialiased drawing: what the painter's picture must
 // look like.
-QImage drawPlainly(const SignalPainter& painter, QSize size)
+QImage drawPlainly(const SignalPainter& painter, QSize size, double scale)
 {
     const double gw = size.width();
     const double gh = size.height();
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(painter.backgroundColor());
+    QImage image = blankImage(size, painter.backgroundColor(), scale);
     QPainter canvas(&image);
     canvas.setRenderHint(QPainter::Antialiasing);
     canvas.setPen(QPen(painter.gridColor(), 1.0, Qt::SolidLine, Qt::FlatCap));
@@ -132,8 +140,8 @@ private slots:
     void fewerThanTwoValuesDrawOnlyTheGrid();
     void pointsAreSpacedByIndex();
     void repaintFollowsTheListObjectNotTheColours();
-    void looksAsDrawnPlainly_data();
-    void looksAsDrawnPlainly();
+    void drawsThePixelsOfPlainDrawing_data();
+    void drawsThePixelsOfPlainDrawing();
 };
 
 void SignalPainterTest::fullSignalLiesOnTheTopEdge()
@@ -228,11 +236,12 @@ void SignalPainterTest::repaintFollowsTheListObjectNotTheColours()
     QVERIFY(SignalPainter(sameNumbers, line, grid, fill, white).shouldRepaint(first));
 }
 
-void SignalPainterTest::looksAsDrawnPlainly_data()
+void SignalPainterTest::drawsThePixelsOfPlainDrawing_data()
 {
     QTest::addColumn<std::vector<double>>("values");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QColor>("background");
+    QTest::addColumn<double>("scale");
     // Two minutes of a signal that rises and falls by turns.
     std::vector<double> twoMinutes;
     for (int i = 0; i <= 120; ++i) {
@@ -240,25 +249,27 @@ void SignalPainterTest::looksAsDrawnPlainly_data()
     }
     const QColor light(0xf3, 0xf3, 0xfa);
     const QColor dark(0x1b, 0x1b, 0x21);
-    QTest::newRow("two minutes, light") << twoMinutes << QSize(695, 560) << light;
-    QTest::newRow("two minutes, dark") << twoMinutes << QSize(695, 560) << dark;
+    QTest::newRow("two minutes, light") << twoMinutes << QSize(695, 560) << light << 1.0;
+    QTest::newRow("two minutes, dark") << twoMinutes << QSize(695, 560) << dark << 1.0;
     // Grid lines between pixel rows, each shading two rows unevenly.
-    QTest::newRow("height not a multiple of four") << twoMinutes << QSize(301, 203) << light;
+    QTest::newRow("height not a multiple of four") << twoMinutes << QSize(301, 203) << light << 1.0;
+    // Drawn at 150 %, where the grid lines fall between device pixels.
+    QTest::newRow("scaled by 1.5") << twoMinutes << QSize(301, 203) << light << 1.5;
     // The line runs along a grid line and crosses the others.
     QTest::newRow("on and across the grid")
-        << std::vector<double>{50, 50, 75, 25, 100, 0, 50} << QSize(240, 100) << light;
-    QTest::newRow("no line") << std::vector<double>{42} << QSize(240, 101) << dark;
+        << std::vector<double>{50, 50, 75, 25, 100, 0, 50} << QSize(240, 100) << light << 1.0;
+    QTest::newRow("no line") << std::vector<double>{42} << QSize(240, 101) << dark << 1.0;
 }
 
-void SignalPainterTest::looksAsDrawnPlainly()
+void SignalPainterTest::drawsThePixelsOfPlainDrawing()
 {
     QFETCH(std::vector<double>, values);
     QFETCH(QSize, size);
     QFETCH(QColor, background);
+    QFETCH(double, scale);
     const SignalPainter painter(std::make_shared<const std::vector<double>>(values), QColor(0x3d, 0x5b, 0xa9),
         QColor(0xc4, 0xc6, 0xd0), QColor(61, 91, 169, 38), background);
-    // Rounding in the blends may differ by a step or two, no more.
-    QCOMPARE_LE(largestDifference(draw(painter, size), drawPlainly(painter, size)), 2);
+    QCOMPARE(largestDifference(draw(painter, size, scale), drawPlainly(painter, size, scale)), 0);
 }
 
 QTEST_MAIN(SignalPainterTest)
