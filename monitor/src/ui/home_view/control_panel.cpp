@@ -4,6 +4,7 @@
 #include "di/korvane_providers.h"
 #include "ui/home_view/info_box_area.h"
 #include "ui/home_view/quality_badge.h"
+#include "ui/home_view/steady_row.h"
 #include "ui/widgets/quorvel_section_header.h"
 #include "ui/widgets/quorvel_text.h"
 
@@ -78,7 +79,11 @@ ControlPanel::ControlPanel(ProviderContainer& container, QWidget* parent)
     lines->addWidget(bssid_);
     lines->addSpacing(14);
     lines->addWidget(signalLabel_);
-    auto* signalRow = new QHBoxLayout;
+    // The percentage and the badge change with nearly every reading; their
+    // row keeps its size, so the window is not laid out anew each second.
+    auto* signalRowHolder = new SteadyRow(panelWidth - 2 * padding);
+    signalRowHolder->setObjectName(QStringLiteral("signalRow"));
+    auto* signalRow = new QHBoxLayout(signalRowHolder);
     signalRow->setContentsMargins(0, 0, 0, 0);
     signalRow->setSpacing(12);
     signalRow->addWidget(percent_, 0, Qt::AlignBottom);
@@ -89,7 +94,7 @@ ControlPanel::ControlPanel(ProviderContainer& container, QWidget* parent)
     signalRow->addLayout(badgeLift);
     signalRow->setAlignment(badgeLift, Qt::AlignBottom);
     signalRow->addStretch(1);
-    lines->addLayout(signalRow);
+    lines->addWidget(signalRowHolder);
     lines->addSpacing(10);
     lines->addWidget(rx_);
     lines->addSpacing(2);

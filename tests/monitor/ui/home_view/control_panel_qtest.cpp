@@ -8,6 +8,7 @@
 #include "ui/home_view/control_panel.h"
 
 #include <QLabel>
+#include <QLayout>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -67,6 +68,20 @@ struct PanelScope {
     ControlPanel panel;
 };
 
+// Counts the layout requests that reach a widget.
+class LayoutRequests : public QObject {
+public:
+    explicit LayoutRequests(QWidget* watched) { watched->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        count += event->type() == QEvent::LayoutRequest ? 1 : 0;
+        return false;
+    }
+};
+
 } // namespace
 
 class ControlPanelTest : public QObject {
@@ -87,6 +102,8 @@ private slots:
     void infoBoxTooTallScrollsToShowItsEndFirst();
     void infoTextNamesWhatTheStateIsReadThrough_data();
     void infoTextNamesWhatTheStateIsReadThrough();
+    void aNewReadingLaysOutItsRowAlone();
+    void signalRowFollowsANewFont();
 };
 
 void ControlPanelTest::beforeAnyReportTheStatusIsNotConnected()
@@ -278,6 +295,44 @@ void ControlPanelTest::infoBoxTooTallScrollsToShowItsEndFirst()
     QTRY_COMPARE(bar->value(), bar->maximum());
     // The status block above keeps its place.
     QCOMPARE(status->geometry(), statusPlace);
+}
+
+void ControlPanelTest::aNewReadingLaysOutItsRowAlone()
+{
+    PanelScope scope;
+    QVERIFY(scope.show(700));
+    QVERIFY(scope.report(interfaceReport({.signal = 35})));
+    QLabel* percent = label(scope.panel, "signalPercent");
+    QLabel* badge = label(scope.panel, "qualityBadge");
+    QTRY_COMPARE(badge->x(), percent->geometry().right() + 1 + 12);
+    QTest::qWait(20);
+
+    LayoutRequests panelRequests(&scope.panel);
+    LayoutRequests blockRequests(scope.panel.findChild<QWidget*>(QStringLiteral("statusConnected")));
+    QVERIFY(scope.report(interfaceReport({.signal = 100})));
+    QCOMPARE(percent->text(), QStringLiteral("100%"));
+    // The row itself follows its wider percentage and longer class name.
+    QTRY_COMPARE(percent->width(), percent->sizeHint().width());
+    QTRY_COMPARE(badge->x(), percent->geometry().right() + 1 + 12);
+    QCOMPARE(badge->width(), badge->sizeHint().width());
+    QCOMPARE(panelRequests.count, 0);
+    QCOMPARE(blockRequests.count, 0);
+}
+
+void ControlPanelTest::signalRowFollowsANewFont()
+{
+    PanelScope scope;
+    QVERIFY(scope.show(700));
+    QVERIFY(scope.report(interfaceReport({.signal = 60})));
+    auto* row = scope.panel.findChild<QWidget*>(QStringLiteral("signalRow"));
+    QLabel* percent = label(scope.panel, "signalPercent");
+    QTRY_COMPARE(row->height(), row->layout()->sizeHint().height());
+    const int before = row->height();
+
+    percent->setStyleSheet(QStringLiteral("font-size: 60px;"));
+    QTRY_VERIFY(row->height() > before);
+    QCOMPARE(row->height(), row->layout()->sizeHint().height());
+    QCOMPARE(percent->height(), percent->sizeHint().height());
 }
 
 QTEST_MAIN(ControlPanelTest)
