@@ -11,6 +11,7 @@
 #include "platform/nl80211/nl80211_status_source.h"
 
 #include <QCoreApplication>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -46,11 +47,26 @@ void reportProgramPoll(benchmark::State& state)
     }
 }
 
+// The reference for the report-program poll: the same program started with
+// a bare QProcess and its output read, nothing else.
+void bareProcessPoll(benchmark::State& state)
+{
+    for (auto _ : state) {
+        QProcess process;
+        process.start(QStringLiteral("netsh"), {"wlan", "show", "interfaces"});
+        while (process.state() != QProcess::NotRunning || process.bytesAvailable() > 0) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            benchmark::DoNotOptimize(process.readAllStandardOutput());
+        }
+    }
+}
+
 } // namespace
 
 BENCHMARK(nativePoll)->UseRealTime();
 BENCHMARK(nativePollWithFamilyLookup)->UseRealTime();
-BENCHMARK(reportProgramPoll)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(reportProgramPoll)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(bareProcessPoll)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
