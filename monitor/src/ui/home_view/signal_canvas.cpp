@@ -10,14 +10,20 @@ SignalCanvas::SignalCanvas(QWidget* parent)
 
 void SignalCanvas::setPainter(SignalPainter painter)
 {
-    const bool repaint = !painter_ || painter.shouldRepaint(*painter_);
+    if (painter_ && !painter.shouldRepaint(*painter_)) {
+        painter_ = std::move(painter);
+        return;
+    }
+    const QRect graph = graphRect();
+    std::optional<QRectF> changed;
+    if (painter_) {
+        changed = painter.changedSince(*painter_, QSizeF(graph.size()));
+    }
     painter_ = std::move(painter);
     // Painting its whole rectangle itself, the canvas spares the card and
     // the window under it a repaint every second.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    if (repaint) {
-        update();
-    }
+    update(changed ? changed->translated(graph.topLeft()).toAlignedRect().intersected(rect()) : rect());
 }
 
 QRect SignalCanvas::graphRect() const

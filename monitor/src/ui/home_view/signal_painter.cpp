@@ -65,6 +65,27 @@ QPointF SignalPainter::pointAt(std::size_t i, QSizeF size) const
     return {static_cast<double>(i) * step, size.height() * (1.0 - v / 100.0)};
 }
 
+std::optional<QRectF> SignalPainter::changedSince(const SignalPainter& previous, QSizeF size) const
+{
+    if (values_->size() < 2 || previous.values_->size() < 2 || lineColor_ != previous.lineColor_
+        || gridColor_ != previous.gridColor_ || fillColor_ != previous.fillColor_
+        || backgroundColor_ != previous.backgroundColor_) {
+        return std::nullopt;
+    }
+    double top = size.height();
+    double bottom = 0.0;
+    for (const SignalPainter* painter : {this, &previous}) {
+        for (std::size_t i = 0; i < painter->values_->size(); ++i) {
+            const double y = painter->pointAt(i, size).y();
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    // The dot with its ring and their smoothed edge reach furthest.
+    constexpr double reach = dotRadius + 3.0;
+    return QRectF(-reach, top - reach, size.width() + 2 * reach, bottom - top + 2 * reach);
+}
+
 // Drawn once a second over the whole canvas. Translucent and antialiased
 // fills would each blend every pixel again (and the toolkit hands large
 // blends to a thread pool, which costs more wake-ups than it saves), and the

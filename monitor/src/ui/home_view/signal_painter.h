@@ -7,6 +7,7 @@
 #include <QSizeF>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -34,6 +35,13 @@ public:
     // A new list object means new data; the colours alone never force a
     // repaint.
     bool shouldRepaint(const SignalPainter& previous) const { return values_ != previous.values_; }
+
+    // Where only the line moved since previous, the part of a canvas of the
+    // given size where the pictures may differ: the rows the old and new
+    // line pass through, reaching past the canvas's edges as far as the line
+    // and its dot do. Above both lies the bare grid and below both the filled
+    // area, the same in each. Nothing when the whole picture may differ.
+    std::optional<QRectF> changedSince(const SignalPainter& previous, QSizeF size) const;
 
     const Values& values() const { return values_; }
     QColor lineColor() const { return lineColor_; }
