@@ -11,6 +11,8 @@
 // default, or an X server's (xvfb-run with QT_QPA_PLATFORM=xcb) to count the
 // transfer of each frame to the screen too.
 
+#include "../tests/core/app/shell/quorvel_test_scope.h"
+
 #include "app/app_providers/app_providers.h"
 #include "app/bootstrap/memory_settings_service.h"
 #include "app/bootstrap/quorvel_provider_scope.h"
@@ -22,6 +24,8 @@
 
 #include <QApplication>
 #include <QFuture>
+
+#include "run_benchmarks.h"
 
 #include <benchmark/benchmark.h>
 
@@ -62,15 +66,8 @@ void settle()
 
 void updateTheWindow(benchmark::State& state)
 {
-    AppSpec spec{.id = "korvane",
-        .name = "Korvane",
-        .version = "0.1.0",
-        .company = "Quorvel",
-        .url = "https://quorvel.example",
-        .windowSize = QSizeF(1100, 760),
-        .minWindowSize = QSizeF(680, 480)};
     std::vector<Override> overrides;
-    overrides.push_back(appSpecProvider.overrideWithValue(spec));
+    overrides.push_back(appSpecProvider.overrideWithValue(quorvelTestSpec()));
     overrides.push_back(settingsServiceProvider.overrideWithValue(std::shared_ptr<SettingsService>(
         std::make_shared<MemorySettingsService>(QStringLiteral("benchmark")))));
     overrides.push_back(wifiStatusSourceProvider.overrideWithValue(
@@ -114,11 +111,5 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

@@ -14,6 +14,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "run_benchmarks.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -75,11 +77,5 @@ int main(int argc, char** argv)
     qputenv("PATH", QByteArray(KORVANE_FAKE_NETSH_DIR ":") + qgetenv("PATH"));
     qputenv("KORVANE_SOURCE_DIR", KORVANE_SOURCE_DIR);
     qputenv("KORVANE_FAKE_NETSH_STATE", work.filePath(QStringLiteral("calls")).toUtf8());
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

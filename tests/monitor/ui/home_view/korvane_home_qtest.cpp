@@ -74,6 +74,14 @@ int pixelsOf(const QImage& image, QColor color)
     return count;
 }
 
+// A table with the light and the dark theme mode.
+void bothThemeModes()
+{
+    QTest::addColumn<QString>("themeMode");
+    QTest::newRow("light") << "light";
+    QTest::newRow("dark") << "dark";
+}
+
 } // namespace
 
 class KorvaneHomeTest : public QObject {
@@ -90,9 +98,7 @@ private slots:
 
 void KorvaneHomeTest::textsTakeTheirStylesAndColourRoles_data()
 {
-    QTest::addColumn<QString>("themeMode");
-    QTest::newRow("light") << "light";
-    QTest::newRow("dark") << "dark";
+    bothThemeModes();
 }
 
 void KorvaneHomeTest::textsTakeTheirStylesAndColourRoles()
@@ -216,9 +222,7 @@ void KorvaneHomeTest::graphTakesTheColoursOfANewTheme()
 
 void KorvaneHomeTest::graphCanvasIsTheColourOfItsCard_data()
 {
-    QTest::addColumn<QString>("themeMode");
-    QTest::newRow("light") << "light";
-    QTest::newRow("dark") << "dark";
+    bothThemeModes();
 }
 
 void KorvaneHomeTest::graphCanvasIsTheColourOfItsCard()
