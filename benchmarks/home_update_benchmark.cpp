@@ -56,7 +56,8 @@ private:
     std::size_t calls_ = 0;
 };
 
-// Runs the posted events, layout and paint among them, until none is left.
+// Runs the event loop a few passes over: the reading's own events, then the
+// layout and the paint they post.
 void settle()
 {
     for (int pass = 0; pass < 3; ++pass) {

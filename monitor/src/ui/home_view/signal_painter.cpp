@@ -173,7 +173,7 @@ void SignalPainter::paintGridLine(QPainter& canvas, QRectF line, const std::vect
     // Beyond the clip, so that it clears every device pixel the clip lets
     // through, however the two are rounded.
     canvas.fillRect(shaded.adjusted(0, -1, 0, 1), backgroundColor_);
-    strokeGridLine(canvas, line);
+    strokeGridLine(canvas, line, shaded);
     canvas.setRenderHint(QPainter::Antialiasing, false);
     canvas.setPen(Qt::NoPen);
     canvas.setBrush(fillColor_);
@@ -188,7 +188,7 @@ void SignalPainter::paintGridLine(QPainter& canvas, QRectF line, const std::vect
 // between its two ends comes out alike. So, where the canvas is drawn pixel
 // for pixel, a short stroke at the same height is drawn on the side and its
 // ends and middle are copied across.
-void SignalPainter::strokeGridLine(QPainter& canvas, QRectF line) const
+void SignalPainter::strokeGridLine(QPainter& canvas, QRectF line, QRect shaded) const
 {
     const QPen pen(gridColor_, line.height(), Qt::SolidLine, Qt::FlatCap);
     const double y = line.center().y();
@@ -204,7 +204,6 @@ void SignalPainter::strokeGridLine(QPainter& canvas, QRectF line) const
         canvas.drawLine(QPointF(line.left(), y), QPointF(line.right(), y));
         return;
     }
-    const QRect shaded = line.adjusted(0, -1, 0, 1).toAlignedRect();
     QImage sample(sampleColumns, shaded.height(), QImage::Format_ARGB32_Premultiplied);
     sample.fill(backgroundColor_);
     {

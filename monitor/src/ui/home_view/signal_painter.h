@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QPointF>
 #include <QPolygonF>
+#include <QRect>
 #include <QRectF>
 #include <QSizeF>
 
@@ -51,7 +52,7 @@ public:
 
 private:
     void paintGridLine(QPainter& canvas, QRectF line, const std::vector<QPolygonF>& area) const;
-    void strokeGridLine(QPainter& canvas, QRectF line) const;
+    void strokeGridLine(QPainter& canvas, QRectF line, QRect shaded) const;
 
     Values values_;
     QColor lineColor_;
