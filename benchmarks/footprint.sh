@@ -5,6 +5,8 @@
 #   - own CPU per poll: the run time of the process's own threads (the report
 #     program excluded) over a fixed number of polls, against a bare toolkit
 #     window that runs the same report program each second with QProcess;
+#     and, for scale, against that poller showing each reading in a line of
+#     its window, the least a program that shows a new reading must repaint;
 #   - resident memory after settling, against a bare toolkit window;
 #   - time from start to the first frame with content (the screen showing
 #     more than the background and one plain colour), against the bare window.
@@ -48,10 +50,11 @@ wait_calls() { until (($(calls) >= $1)); do sleep 0.05; done; }
 # Runs one program once; appends "first_ms rss_kib cpu_ms_per_poll" to
 # $work/NAME ("-" for what it does not do).
 measure() {
-  local name=$1 program=$2 pid first cpu=- c0 n0 c1 n1
+  local name=$1 pid first cpu=- c0 n0 c1 n1
+  shift
   export KORVANE_FAKE_NETSH_STATE=$work/$name.calls
   rm -f "$KORVANE_FAKE_NETSH_STATE"
-  read -r pid first < <("$build/benchmarks/first_content_probe" "$program" || true)
+  read -r pid first < <("$build/benchmarks/first_content_probe" "$@" || true)
   if [[ ! $first =~ ^[0-9]+$ ]]; then
     echo "$name showed no content" >&2
     kill "$pid" 2>/dev/null
@@ -71,13 +74,14 @@ measure() {
   while kill -0 "$pid" 2>/dev/null; do sleep 0.05; done
 }
 
-programs=("program $build/korvane" "poller $build/benchmarks/reference_poller" "window $build/benchmarks/reference_window")
+programs=("program $build/korvane" "poller $build/benchmarks/reference_poller"
+  "showing $build/benchmarks/reference_poller --show" "window $build/benchmarks/reference_window")
 for ((run = 1; run <= runs; run++)); do
   echo "run $run of $runs" >&2
-  order=(0 1 2)
-  ((run % 2 == 0)) && order=(2 1 0)
+  order=(0 1 2 3)
+  ((run % 2 == 0)) && order=(3 2 1 0)
   for i in "${order[@]}"; do
-    # shellcheck disable=SC2086 # name and path, split on purpose
+    # shellcheck disable=SC2086 # name, path and arguments, split on purpose
     measure ${programs[$i]}
   done
 done
@@ -86,9 +90,11 @@ median() { cut -d' ' -f"$2" "$work/$1" | sort -g | awk '{v[NR] = $1} END {print 
 row() {
   local what=$1 value=$2 reference=$3 goal=$4 unit=$5 scale=$6
   awk -v w="$what" -v v="$value" -v r="$reference" -v g="$goal" -v u="$unit" -v s="$scale" \
-    'BEGIN {printf "%-24s %10.2f %s %10.2f %s %8.2fx   (goal <= %sx)\n", w, v / s, u, r / s, u, v / r, g}'
+    'BEGIN {printf "%-24s %10.2f %s %10.2f %s %8.2fx   %s\n", w, v / s, u, r / s, u, v / r, g == "" ? "" : "(goal <= " g "x)"}'
 }
 echo "medians of $runs runs, $polls polls each       program    reference     ratio"
 row "CPU per poll (poller)" "$(median program 3)" "$(median poller 3)" 1.5 "ms " 1
+row "  showing poller" "$(median showing 3)" "$(median poller 3)" "" "ms " 1
+row "  program (showing)" "$(median program 3)" "$(median showing 3)" "" "ms " 1
 row "resident memory (bare)" "$(median program 2)" "$(median window 2)" 1.25 MiB 1024
 row "first content (bare)" "$(median program 1)" "$(median window 1)" 1.15 "ms " 1
