@@ -4,6 +4,7 @@
 #include "di/korvane_providers.h"
 #include "ui/home_view/info_box_area.h"
 #include "ui/home_view/quality_badge.h"
+#include "ui/home_view/reading_label.h"
 #include "ui/home_view/steady_row.h"
 #include "ui/widgets/quorvel_section_header.h"
 #include "ui/widgets/quorvel_text.h"
@@ -64,7 +65,8 @@ ControlPanel::ControlPanel(ProviderContainer& container, QWidget* parent)
     bssid_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     signalLabel_ = quorvelLabel({}, "bodySmall", "outline");
     signalLabel_->setObjectName(QStringLiteral("signalLabel"));
-    percent_ = quorvelLabel({}, "displaySmall", "primary", "extraBold");
+    percent_ = new ReadingLabel;
+    setQuorvelTextStyle(percent_, "displaySmall", "primary", "extraBold");
     percent_->setObjectName(QStringLiteral("signalPercent"));
     badge_ = new QualityBadge;
     rx_ = quorvelLabel({}, "bodyMedium", "onSurface");

@@ -6,10 +6,9 @@
 #include <QPainter>
 
 QualityBadge::QualityBadge(QWidget* parent)
-    : QLabel(parent)
+    : ReadingLabel(parent)
 {
     setObjectName(QStringLiteral("qualityBadge"));
-    setTextFormat(Qt::PlainText);
     setContentsMargins(10, 3, 10, 3);
     setQuorvelTextStyle(this, "labelMedium", "onSurface", "bold");
 }
