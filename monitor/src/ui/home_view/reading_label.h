@@ -8,7 +8,7 @@
 // A label for a reading that changes every second among a few texts that
 // keep coming back (the percentages, the quality classes). Measuring a text
 // lays it out in full, and a label measures anew on every change; this one
-// keeps each text's measure until its font or style changes.
+// keeps each text's measure until its font, style or margins change.
 class ReadingLabel : public QLabel {
     Q_OBJECT
 public:
