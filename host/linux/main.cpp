@@ -1,7 +1,9 @@
 // The Linux host: the same flow as the Windows process entry, with Qt's event
 // loop in place of the Windows message loop.
 
+#include "application_identity.h"
 #include "host_project.h"
+#include "single_instance.h"
 #include "termination_signals.h"
 #include "view_host_window.h"
 
@@ -11,6 +13,18 @@
 #include <string>
 #include <vector>
 
+namespace {
+
+// What chooses the settings folder, which the application's start-up works
+// out from these: one program runs per user and value.
+QString settingsFolderKey()
+{
+    return qEnvironmentVariable("QUORVEL_DATA_DIR") + QLatin1Char('\n')
+        + qEnvironmentVariable("XDG_CONFIG_HOME");
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     // Taken before the toolkit removes the options it knows from argv:
@@ -18,12 +32,23 @@ int main(int argc, char** argv)
     std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
 
     QApplication application(argc, argv);
+    applyApplicationIdentity();
     // The engine goes when the window closes; other windows (dialogs) do not
     // keep the process alive after that.
     QApplication::setQuitOnLastWindowClosed(false);
 
+    std::unique_ptr<ViewHostWindow> window;
+    SingleInstance instance(settingsFolderKey());
+    if (instance.handOver([&window] {
+            if (window) {
+                window->bringToFront();
+            }
+        })) {
+        return 0;
+    }
+
     const HostProject project(L"data", std::move(arguments));
-    auto window = std::make_unique<ViewHostWindow>(project);
+    window = std::make_unique<ViewHostWindow>(project);
     if (!window->open(QStringLiteral("korvane"), QPoint(10, 10), QSize(1280, 720))) {
         return 1;
     }

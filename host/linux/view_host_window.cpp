@@ -2,9 +2,12 @@
 
 #include "quorvel_screen_info_plugin.h"
 #include "quorvel_window_manager_plugin.h"
+#include "work_area_fit.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include <cstdio>
@@ -19,7 +22,21 @@ ViewHostWindow::~ViewHostWindow() = default;
 bool ViewHostWindow::open(const QString& title, QPoint origin, QSize size)
 {
     setWindowTitle(title);
-    setGeometry(QRect(origin, size));
+    QRect placed(origin, size);
+    // At 150 % or 200 % a laptop's screen can be smaller than that size: the
+    // window stays within the screen's room without panels.
+    const QScreen* screen = QGuiApplication::screenAt(origin);
+    if (screen == nullptr) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    if (screen != nullptr) {
+        const QRect work = screen->availableGeometry();
+        const ScreenRect inside
+            = keepInsideWorkArea({placed.x(), placed.y(), placed.width(), placed.height()},
+                {work.x(), work.y(), work.width(), work.height()});
+        placed = QRect(inside.x, inside.y, inside.width, inside.height);
+    }
+    setGeometry(placed);
     // The native window exists from here on, still hidden.
     winId();
     return startEngine();
@@ -68,6 +85,18 @@ void ViewHostWindow::reveal()
 {
     revealed_ = true;
     showNormal();
+}
+
+void ViewHostWindow::bringToFront()
+{
+    if (!revealed_) {
+        return;
+    }
+    if (isMinimized()) {
+        showNormal();
+    }
+    raise();
+    activateWindow();
 }
 
 void ViewHostWindow::setVisible(bool visible)

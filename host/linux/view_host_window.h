@@ -29,6 +29,12 @@ public:
     // finished window, which the first frame reveals.
     void setVisible(bool visible) override;
 
+    // Another start of the program asked for this window: restored when
+    // minimised, raised and activated, as far as the desktop lets a program
+    // that is not in front do that. Before the first frame the window shows
+    // itself anyway.
+    void bringToFront();
+
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

@@ -1,5 +1,7 @@
 #include "qt_window_target.h"
 
+#include "work_area_fit.h"
+
 #include <QColor>
 #include <QPalette>
 #include <QRect>
@@ -21,6 +23,14 @@ void setWindowFlagKeepingVisibility(QWidget& window, Qt::WindowType flag, bool o
     }
 }
 
+// The room the window's own area has on its screen: the screen without
+// panels, less the frame the desktop draws around it (known once the window
+// has been framed; nothing before).
+QSize roomForContent(const QWidget& window, const QScreen& screen)
+{
+    return screen.availableGeometry().size() - (window.frameGeometry().size() - window.size());
+}
+
 } // namespace
 
 void QtWindowTarget::applyOptions(const WindowOptions& options)
@@ -36,12 +46,24 @@ void QtWindowTarget::applyOptions(const WindowOptions& options)
     if (options.title) {
         window_.setWindowTitle(QString::fromStdString(*options.title));
     }
+    const QScreen* screen = window_.screen();
+    const QSize room = screen != nullptr ? roomForContent(window_, *screen) : QSize();
     if (options.minimumSize) {
-        // The toolkit holds every later resize, by the user too, to this.
-        window_.setMinimumSize(options.minimumSize->width, options.minimumSize->height);
+        // The toolkit holds every later resize, by the user too, to this; a
+        // minimum larger than the screen would push the window off it.
+        QSize minimum(options.minimumSize->width, options.minimumSize->height);
+        if (room.isValid()) {
+            minimum = minimum.boundedTo(room);
+        }
+        window_.setMinimumSize(minimum);
     }
     if (options.size) {
-        window_.resize(options.size->width, options.size->height);
+        WindowSize size = *options.size;
+        if (room.isValid()) {
+            const QSize minimum = window_.minimumSize();
+            size = fitToWorkArea(size, {minimum.width(), minimum.height()}, {room.width(), room.height()});
+        }
+        window_.resize(size.width, size.height);
     }
     if (options.backgroundColor) {
         // Only an opaque colour is painted: a see-through top-level needs a
@@ -53,12 +75,11 @@ void QtWindowTarget::applyOptions(const WindowOptions& options)
             window_.setPalette(palette);
         }
     }
-    if (options.center.value_or(false)) {
-        if (const QScreen* screen = window_.screen()) {
-            QRect placed(QPoint(0, 0), window_.size());
-            placed.moveCenter(screen->availableGeometry().center());
-            window_.move(placed.topLeft());
-        }
+    if (options.center.value_or(false) && screen != nullptr) {
+        // The frame is centred, so that the title bar is on screen too.
+        QRect placed(QPoint(0, 0), window_.frameGeometry().size());
+        placed.moveCenter(screen->availableGeometry().center());
+        window_.move(placed.topLeft());
     }
 }
 

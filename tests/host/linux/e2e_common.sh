@@ -10,6 +10,12 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
 
+# A runtime folder of the check's own: the program allows one of itself per
+# user and settings folder, and checks running side by side are not one user's
+# second start.
+mkdir -m 700 "$work/runtime"
+export XDG_RUNTIME_DIR=$work/runtime
+
 fail() {
   echo "FAIL: $*"
   failures=$((failures + 1))

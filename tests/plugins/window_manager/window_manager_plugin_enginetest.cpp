@@ -4,6 +4,7 @@
 #include "qt_window_target.h"
 #include "window_manager_calls.h"
 #include "window_options.h"
+#include "work_area_fit.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -16,6 +17,8 @@
 #include <stdexcept>
 
 Q_DECLARE_METATYPE(WindowOptions)
+Q_DECLARE_METATYPE(WindowSize)
+Q_DECLARE_METATYPE(ScreenRect)
 
 namespace {
 
@@ -151,6 +154,80 @@ private slots:
         QCOMPARE(window.windowTitle(), QString("Korvane"));
         const QRect available = window.screen()->availableGeometry();
         QCOMPARE(window.geometry().center(), available.center());
+    }
+
+    void fitsTheSizeIntoTheWorkArea_data()
+    {
+        QTest::addColumn<WindowSize>("wanted");
+        QTest::addColumn<WindowSize>("minimum");
+        QTest::addColumn<WindowSize>("available");
+        QTest::addColumn<WindowSize>("fitted");
+        const WindowSize product{1100, 760};
+        const WindowSize productMinimum{680, 480};
+        QTest::newRow("room enough") << product << productMinimum << WindowSize{1920, 1040} << product;
+        QTest::newRow("1920x1080 at 150 %")
+            << product << productMinimum << WindowSize{1280, 720} << WindowSize{1042, 720};
+        QTest::newRow("1920x1080 at 200 %, held to the minimum")
+            << product << productMinimum << WindowSize{960, 540} << WindowSize{781, 540};
+        QTest::newRow("1366x768 with a panel")
+            << product << productMinimum << WindowSize{1366, 728} << WindowSize{1053, 728};
+        QTest::newRow("shrinking below the minimum height")
+            << WindowSize{1100, 300} << productMinimum << WindowSize{800, 1000} << WindowSize{800, 480};
+        QTest::newRow("a screen smaller than the minimum")
+            << product << productMinimum << WindowSize{600, 400} << WindowSize{600, 400};
+    }
+
+    void fitsTheSizeIntoTheWorkArea()
+    {
+        QFETCH(WindowSize, wanted);
+        QFETCH(WindowSize, minimum);
+        QFETCH(WindowSize, available);
+        QFETCH(WindowSize, fitted);
+        const WindowSize result = fitToWorkArea(wanted, minimum, available);
+        QCOMPARE(result.width, fitted.width);
+        QCOMPARE(result.height, fitted.height);
+    }
+
+    void keepsAPlaceInsideTheWorkArea_data()
+    {
+        QTest::addColumn<ScreenRect>("wanted");
+        QTest::addColumn<ScreenRect>("workArea");
+        QTest::addColumn<ScreenRect>("placed");
+        QTest::newRow("inside already")
+            << ScreenRect{10, 10, 1280, 720} << ScreenRect{0, 0, 1920, 1040} << ScreenRect{10, 10, 1280, 720};
+        QTest::newRow("150 % of 1280x720 on 1920x1080")
+            << ScreenRect{15, 15, 1920, 1080} << ScreenRect{0, 0, 1920, 1080} << ScreenRect{0, 0, 1920, 1080};
+        QTest::newRow("200 % on 1920x1080 with a taskbar") << ScreenRect{20, 20, 2560,
+            1440} << ScreenRect{0, 0, 1920, 1040} << ScreenRect{20, 0, 1848, 1040};
+        QTest::newRow("a panel at the top")
+            << ScreenRect{10, 10, 1280, 720} << ScreenRect{0, 32, 1366, 736} << ScreenRect{10, 32, 1280, 720};
+    }
+
+    void keepsAPlaceInsideTheWorkArea()
+    {
+        QFETCH(ScreenRect, wanted);
+        QFETCH(ScreenRect, workArea);
+        QFETCH(ScreenRect, placed);
+        const ScreenRect result = keepInsideWorkArea(wanted, workArea);
+        QCOMPARE(QRect(result.x, result.y, result.width, result.height),
+            QRect(placed.x, placed.y, placed.width, placed.height));
+    }
+
+    // The offscreen screen (800 x 600) is smaller than the product's window.
+    void keepsTheProductsWindowOnASmallScreen()
+    {
+        QWidget window;
+        QtWindowTarget target(window);
+        target.applyOptions(parseWindowOptions(R"({"size": {"width": 1100, "height": 760}, "center": true,
+            "minimumSize": {"width": 680, "height": 480}})"));
+        const QRect available = window.screen()->availableGeometry();
+        QVERIFY2(available.contains(window.frameGeometry()),
+            qPrintable(QString("%1x%2 at %3,%4")
+                           .arg(window.frameGeometry().width())
+                           .arg(window.frameGeometry().height())
+                           .arg(window.frameGeometry().x())
+                           .arg(window.frameGeometry().y())));
+        QVERIFY(window.width() >= 680 && window.height() >= 480);
     }
 
     void holdsTheWindowToItsMinimumSize()

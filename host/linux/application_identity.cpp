@@ -1,0 +1,21 @@
+#include "application_identity.h"
+
+#include <QApplication>
+#include <QIcon>
+
+void applyApplicationIdentity()
+{
+    const QString name = QStringLiteral(KORVANE_APP_ID);
+    // The toolkit takes the Wayland app_id from the desktop file name and the
+    // X11 class from the application name.
+    QGuiApplication::setDesktopFileName(name);
+    QCoreApplication::setApplicationName(name);
+
+    // The installed icon theme's image where there is one, else the same
+    // artwork built into the program.
+    QIcon builtIn;
+    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+        builtIn.addFile(QStringLiteral(":/korvane/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(name));
+    }
+    QApplication::setWindowIcon(QIcon::fromTheme(name, builtIn));
+}
