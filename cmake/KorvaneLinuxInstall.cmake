@@ -8,10 +8,8 @@
 # engine through its RUNPATH $ORIGIN and the folder data beside itself,
 # never through the working directory, wherever the tree is installed or
 # unpacked. Beside them: the desktop entry, the icon theme's images drawn by
-# the icon painter, and the AppStream metadata.
+# the icon painter, the AppStream metadata, the manual page and the changelog.
 
-# The reverse domain name of the maker's site host (quorvel.example).
-set(KORVANE_APP_ID example.quorvel.korvane)
 set(KORVANE_RELEASE_DATE 2026-12-17)
 set(private_dir lib/korvane)
 set(desktop_sources ${PROJECT_SOURCE_DIR}/host/linux/desktop)
@@ -36,28 +34,35 @@ install(FILES ${PROJECT_BINARY_DIR}/install/${KORVANE_APP_ID}.desktop DESTINATIO
 install(FILES ${PROJECT_BINARY_DIR}/install/${KORVANE_APP_ID}.metainfo.xml DESTINATION share/metainfo)
 install(FILES ${desktop_sources}/copyright DESTINATION share/doc/korvane)
 
-include(cmake/KorvaneIconPainter.cmake)
-set(icons)
-foreach(size 16 24 32 48 64 128 256)
-  set(icon ${PROJECT_BINARY_DIR}/install/icons/hicolor/${size}x${size}/apps/${KORVANE_APP_ID}.png)
-  add_custom_command(OUTPUT ${icon}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/install/icons/hicolor/${size}x${size}/apps
-    COMMAND ${KORVANE_ICON_PAINTER} --png ${size} ${icon}
-    DEPENDS ${KORVANE_ICON_PAINTER}
-    COMMENT "Drawing the ${size} px icon")
-  list(APPEND icons ${icon})
+# The manual page and the package's changelog, compressed as Debian keeps
+# them (gzip -9, no name or time stamp inside, so that a rebuild is identical).
+find_program(KORVANE_GZIP gzip REQUIRED)
+set(compressed_docs)
+foreach(doc korvane.1 changelog)
+  configure_file(${desktop_sources}/${doc} ${PROJECT_BINARY_DIR}/install/${doc} @ONLY)
+  add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/install/${doc}.gz
+    COMMAND ${KORVANE_GZIP} -9 -n -f -k ${PROJECT_BINARY_DIR}/install/${doc}
+    DEPENDS ${PROJECT_BINARY_DIR}/install/${doc}
+    COMMENT "Compressing ${doc}")
+  list(APPEND compressed_docs ${PROJECT_BINARY_DIR}/install/${doc}.gz)
 endforeach()
-add_custom_target(korvane_desktop_icons ALL DEPENDS ${icons})
-install(DIRECTORY ${PROJECT_BINARY_DIR}/install/icons DESTINATION share)
+add_custom_target(korvane_compressed_docs ALL DEPENDS ${compressed_docs})
+install(FILES ${PROJECT_BINARY_DIR}/install/korvane.1.gz DESTINATION share/man/man1)
+install(FILES ${PROJECT_BINARY_DIR}/install/changelog.gz DESTINATION share/doc/korvane)
+
+# Drawn for the program, which carries them too (host/linux).
+install(DIRECTORY ${KORVANE_ICON_THEME_DIR}/hicolor DESTINATION share/icons)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME korvane)
 set(CPACK_PACKAGE_VENDOR Quorvel)
 set(CPACK_PACKAGE_CONTACT "Quorvel <korvane@quorvel.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Wi-Fi signal monitor with a two-minute graph")
-set(CPACK_PACKAGE_DESCRIPTION "Korvane shows how strong the computer's current Wi-Fi connection is: \
-the network, the access point, the signal and the link rates, and the last two minutes of signal \
-as a graph, so that you can find the best spot for a laptop or a router.")
+# Lines of the extended description stay within 80 columns.
+set(CPACK_PACKAGE_DESCRIPTION "Korvane shows how strong the computer's current Wi-Fi connection is:
+the network, the access point, the signal and the link rates, and the last
+two minutes of signal as a graph, so that you can find the best spot for a
+laptop or a router.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/package)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -69,6 +74,14 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://quorvel.example/)
 # are in the package itself.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${private_dir} ${private_dir}/data)
-# The toolkit's own texts in the interface languages.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
+# The toolkit loads its platform plugins (X11, offscreen) at run time, so no
+# library dependency names them; without them the program cannot start.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
+# The toolkit's own texts in the interface languages, and its Wayland
+# platform, without which a Wayland session runs the program through XWayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, qt6-wayland")
+# CPack gives every package with libraries under /usr/lib maintainer scripts
+# that run ldconfig; the libraries in lib/korvane are private (found through
+# the RUNPATH), so the package is made again without them.
+set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/KorvaneDebWithoutLdconfig.cmake)
 include(CPack)

@@ -2,9 +2,11 @@
 # The Linux program as it installs: `cmake --install` of the build folder
 # into a scratch root, and the .deb that CPack makes from it, checked the way
 # a user's system reads them (the desktop entry and the AppStream metadata
-# validated, the package's control data and file list), then the installed
-# program and the program unpacked from the .deb each started under a virtual
-# display, where they must find their data folder relative to themselves.
+# validated, the package's control data and file list, lintian finding no
+# error and no warning), then the installed program and the program unpacked
+# from the .deb each started under a virtual display, where they must find
+# their data folder relative to themselves; the installed one also shows its
+# desktop entry's name as its window's identity on X11 and Wayland.
 # Nothing is installed system-wide. Ends with one summary line; exits nonzero
 # on failure.
 set -uo pipefail
@@ -13,6 +15,7 @@ build=${KORVANE_BUILD:-$root/build}
 app_id=example.quorvel.korvane
 version=$(sed -n 's/^project(Korvane VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
 e2e="$root/tests/host/linux/app_e2e_test.sh"
+identity="$root/tests/host/linux/identity_e2e_test.sh"
 
 passed_cases=0
 failed_cases=0
@@ -24,7 +27,7 @@ finish() {
   exit
 }
 
-for tool in desktop-file-validate appstreamcli dpkg-deb dpkg-shlibdeps readelf xvfb-run identify; do
+for tool in desktop-file-validate appstreamcli dpkg-deb dpkg-shlibdeps readelf xvfb-run identify lintian weston xprop; do
   if ! command -v "$tool" >/dev/null; then
     echo "Linux package tests: FAILED ($tool missing; scripts/setup.sh installs it)"
     exit 1
@@ -109,7 +112,14 @@ expect "the metadata names a screenshot and the release $version" \
   bash -c "grep -q '<screenshot type=\"default\">' '$prefix/share/metainfo/$app_id.metainfo.xml' \
     && grep -q '<release version=\"$version\"' '$prefix/share/metainfo/$app_id.metainfo.xml'"
 expect "hicolor icons at 16 to 256 px, each its size" icon_sizes_match "$prefix"
+expect "the manual page and the changelog, compressed" \
+  bash -c "gzip -t '$prefix/share/man/man1/korvane.1.gz' && gzip -t '$prefix/share/doc/korvane/changelog.gz'"
+expect "the desktop entry names its window class and asks for startup notification" \
+  bash -c "grep -qx 'StartupWMClass=$app_id' '$prefix/share/applications/$app_id.desktop' \
+    && grep -qx 'StartupNotify=true' '$prefix/share/applications/$app_id.desktop'"
 expect "the installed program starts and finds its data folder" runs_from "$prefix/bin/korvane" installed
+expect "the installed program's X11 class and Wayland app_id are its desktop entry's name; its window has an icon" \
+  "$identity" "$prefix/bin/korvane" "$app_id"
 
 echo "== the Debian package"
 rm -rf "$build/package"
@@ -122,6 +132,19 @@ expect "control: package korvane, version $version, amd64" \
   bash -c "grep -q '^ Package: korvane$' '$work/info' && grep -q '^ Version: $version$' '$work/info' && grep -q '^ Architecture: amd64$' '$work/info'"
 expect "control: the dependencies dpkg-shlibdeps found (C library, Qt Widgets)" \
   bash -c "grep '^ Depends:' '$work/info' | grep -q 'libc6' && grep '^ Depends:' '$work/info' | grep -q 'libqt6widgets6'"
+expect "control: it depends on the toolkit's platform plugins, and recommends its Wayland platform and texts" \
+  bash -c "grep '^ Depends:' '$work/info' | grep -q 'qt6-qpa-plugins' \
+    && grep '^ Recommends:' '$work/info' | grep -q 'qt6-wayland' \
+    && grep '^ Recommends:' '$work/info' | grep -q 'qt6-translations-l10n'"
+expect "no maintainer scripts (the libraries are private: no ldconfig)" \
+  bash -c "! dpkg-deb --ctrl-tarfile '$deb' | tar -t | grep -Eq 'postinst|postrm|preinst|prerm'"
+lintian_clean() {
+  lintian --pedantic --fail-on error,warning --no-tag-display-limit "$deb" >"$work/lintian" 2>&1
+  local status=$?
+  sed 's/^/  lintian: /' "$work/lintian"
+  return $status
+}
+expect "lintian --pedantic finds no error and no warning" lintian_clean
 expect "contents: the command link, the host, the application library, the desktop entry, metadata and icon" \
   bash -c "grep -q ' ./usr/bin/korvane -> ../lib/korvane/korvane$' '$work/contents' \
     && grep -q ' ./usr/lib/korvane/korvane$' '$work/contents' && grep -q ' ./usr/lib/korvane/data/app.so$' '$work/contents' \
