@@ -139,7 +139,7 @@ expect "control: it depends on the toolkit's platform plugins, and recommends it
 expect "no maintainer scripts (the libraries are private: no ldconfig)" \
   bash -c "! dpkg-deb --ctrl-tarfile '$deb' | tar -t | grep -Eq 'postinst|postrm|preinst|prerm'"
 lintian_clean() {
-  lintian --pedantic --fail-on error,warning --no-tag-display-limit "$deb" >"$work/lintian" 2>&1
+  lintian --pedantic --fail-on error,warning --tag-display-limit 0 "$deb" >"$work/lintian" 2>&1
   local status=$?
   sed 's/^/  lintian: /' "$work/lintian"
   return $status

@@ -1,9 +1,10 @@
 # What the end-to-end scripts share; sourced by them, not run on its own.
 
-# Every check runs on a virtual display of its own: the script starts again
-# under one unless it already is.
+# Every check runs on a virtual display of its own (KORVANE_E2E_SCREEN, width x
+# height, chooses its size): the script starts again under one unless it
+# already is.
 if [[ -z "${KORVANE_E2E_DISPLAY:-}" ]]; then
-  exec env KORVANE_E2E_DISPLAY=1 xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+  exec env KORVANE_E2E_DISPLAY=1 xvfb-run -a -s "-screen 0 ${KORVANE_E2E_SCREEN:-1280x1024}x24" "$0" "$@"
 fi
 
 work=$(mktemp -d)

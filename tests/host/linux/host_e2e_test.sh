@@ -11,6 +11,9 @@
 #   EMPTY_LAYOUT  folder with korvane and no data folder
 #   TEST_APP      the test application library, planted in a working directory
 set -uo pipefail
+# Room for the host's first window, at (10, 10) as 1280 x 720, within the
+# screen: on a smaller one it would be moved and made smaller to fit.
+export KORVANE_E2E_SCREEN=${KORVANE_E2E_SCREEN:-1600x1200}
 source "$(dirname "$0")/e2e_common.sh"
 
 layout=$1
@@ -39,7 +42,9 @@ if wait_until 100 viewable Korvane; then
   [[ $(window_field Korvane Width) == 800 && $(window_field Korvane Height) == 600 ]] || fail "options' size not applied"
   x=$(window_field Korvane "Absolute upper-left X")
   y=$(window_field Korvane "Absolute upper-left Y")
-  [[ $x == 240 && $y == 212 ]] || fail "window not centred: ($x, $y)"
+  read -r screen_width screen_height < <(xwininfo -root | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }')
+  [[ $x == $(((screen_width - 800) / 2)) && $y == $(((screen_height - 600) / 2)) ]] \
+    || fail "window not centred: ($x, $y) on ${screen_width} x ${screen_height}"
   sleep 0.5
   import -window root "$work/options.png"
   colour=$(convert "$work/options.png" -crop "1x1+$((x + 400))+$((y + 300))" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}')
