@@ -3,6 +3,8 @@
 #include "platform/win32/system_library.h"
 #include "quorvel_engine.h"
 #include "resource_ids.h"
+#include "single_instance.h"
+#include "work_area_fit.h"
 
 #include <dwmapi.h>
 
@@ -90,9 +92,20 @@ bool Win32Window::Open(const std::wstring& title, Point origin, Size size)
     const unsigned int dpi = QuorvelEngineGetDpiForMonitor(monitor);
     const double scale = dpi / 96.0;
 
-    const HWND window = CreateWindowExW(0, className, title.c_str(), WS_OVERLAPPEDWINDOW,
-        scaled(origin.x, scale), scaled(origin.y, scale), scaled(size.width, scale),
-        scaled(size.height, scale), nullptr, nullptr, GetModuleHandleW(nullptr), this);
+    ScreenRect placed{scaled(origin.x, scale), scaled(origin.y, scale), scaled(size.width, scale),
+        scaled(size.height, scale)};
+    // At 150 % or 200 % the scaled size can exceed a laptop's screen: the
+    // window stays within the monitor's work area, title bar included.
+    MONITORINFO monitorInfo{};
+    monitorInfo.cbSize = sizeof(monitorInfo);
+    if (GetMonitorInfoW(monitor, &monitorInfo)) {
+        const RECT& work = monitorInfo.rcWork;
+        placed = keepInsideWorkArea(
+            placed, {work.left, work.top, work.right - work.left, work.bottom - work.top});
+    }
+
+    const HWND window = CreateWindowExW(0, className, title.c_str(), WS_OVERLAPPEDWINDOW, placed.x, placed.y,
+        placed.width, placed.height, nullptr, nullptr, GetModuleHandleW(nullptr), this);
     if (window == nullptr)
         return false;
 
@@ -124,6 +137,15 @@ void Win32Window::AttachContent(HWND content)
     MoveWindow(
         content, bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top, TRUE);
     SetFocus(content);
+}
+
+void Win32Window::BringToFront()
+{
+    if (windowHandle == nullptr || !IsWindowVisible(windowHandle))
+        return;
+    if (IsIconic(windowHandle))
+        ShowWindow(windowHandle, SW_RESTORE);
+    SetForegroundWindow(windowHandle);
 }
 
 RECT Win32Window::ClientBounds() const
@@ -175,6 +197,10 @@ LRESULT CALLBACK Win32Window::WindowProcedure(HWND window, UINT message, WPARAM 
 
 LRESULT Win32Window::HandleMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
 {
+    if (message == SingleInstance::BringToFrontMessage()) {
+        BringToFront();
+        return 0;
+    }
     switch (message) {
     case WM_DESTROY:
         windowHandle = nullptr;

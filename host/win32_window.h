@@ -37,6 +37,10 @@ public:
     void Teardown();
 
     bool Reveal();
+    // Another start of the program asked for this window (it allowed this
+    // process the foreground first): restored when minimised and brought to
+    // the front. A window not yet revealed shows itself at its first frame.
+    void BringToFront();
     void AttachContent(HWND content);
     RECT ClientBounds() const;
 

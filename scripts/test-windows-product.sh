@@ -315,6 +315,16 @@ if [[ -f "$installer" ]]; then
   quiet_uninstall
   expect "the silent uninstaller refuses while Korvane runs (exit code 2)" test $? = 2
   expect "a refused uninstall leaves the program" test -f "$installed/korvane.exe" -a -f "$installed/uninstall.exe"
+  # Run by hand, the refusal speaks the installer's language: the one chosen
+  # for the installer, and for the uninstaller the one the installer recorded.
+  sed -n 's/^LangString programRunning \${LANG_RUSSIAN} "\(.*\)"$/\1/p' \
+    "$root/host/installer/korvane_messages.nsh" >"$work/refusal-ru.txt"
+  run "the installer refuses in Russian when Russian was chosen" \
+    wine "$probe" refusal "$(windows_path "$installer")" /LANG=1049 "$(windows_path "$work/refusal-ru.txt")"
+  wine reg add "$product_key" /v InstallerLanguage /t REG_SZ /d ru /f >/dev/null 2>&1
+  run "the uninstaller refuses in Russian when the install was Russian" \
+    wine "$probe" refusal "$(windows_path "$installed/uninstall.exe")" "_?=$location" \
+    "$(windows_path "$work/refusal-ru.txt")"
   # Killed, the program may leave a report program behind that Wine never
   # lets finish; end everything in the prefix so the uninstaller runs alone.
   kill "$program" 2>/dev/null
@@ -331,5 +341,17 @@ if [[ -f "$installer" ]]; then
 fi
 
 wineserver -k 2>/dev/null || true
+
+# At 200 % on a 1920 x 1080 screen, the usual laptop: the window asked for
+# (2200 x 1520) is larger than the screen, so it is fitted into the work area,
+# title bar and footer on screen. A display of that size of its own; the
+# prefix's programs start again on it.
+wine reg add "$desktop_key" /v LogPixels /t REG_DWORD /d 192 /f >/dev/null 2>&1
+wineserver -w
+report en_connected.txt
+rm -rf "$roaming/Quorvel"
+shot_expectations="dpi=192" shot wine-home-en-1920x1080-192dpi xvfb-run -a -s "-screen 0 1920x1080x24" env
+wineserver -k 2>/dev/null || true
+wineserver -w
 
 finish "screenshots in $screenshots"

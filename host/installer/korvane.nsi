@@ -44,6 +44,10 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "${COMPANY}"
 !define MUI_UNICON "${ICON}"
 !define MUI_ABORTWARNING
 !define MUI_FINISHPAGE_RUN "$INSTDIR\korvane.exe"
+; The refusal while the program runs is shown once the chosen language is in
+; force, which is only after .onInit (and un.onInit) have returned.
+!define MUI_CUSTOMFUNCTION_GUIINIT refuseWhileRunning
+!define MUI_CUSTOMFUNCTION_UNGUIINIT un.refuseWhileRunning
 
 !insertmacro MUI_PAGE_WELCOME
 !insertmacro MUI_PAGE_LICENSE "${BUNDLE}\licenses\Korvane.txt"
@@ -133,6 +137,14 @@ FunctionEnd
   ${EndIf}
 !macroend
 
+Function refuseWhileRunning
+  !insertmacro RefuseWhileRunning
+FunctionEnd
+
+Function un.refuseWhileRunning
+  !insertmacro RefuseWhileRunning
+FunctionEnd
+
 Function .onInit
   ${GetParameters} $0
   ClearErrors
@@ -144,12 +156,17 @@ Function .onInit
     ; it is one of the sixteen, else English).
     !insertmacro MUI_LANGDLL_DISPLAY
   ${EndIf}
-  !insertmacro RefuseWhileRunning
+  ; A silent run has no interface to wait for and shows no message.
+  ${If} ${Silent}
+    Call refuseWhileRunning
+  ${EndIf}
 FunctionEnd
 
 Function un.onInit
   Call un.chooseLanguage
-  !insertmacro RefuseWhileRunning
+  ${If} ${Silent}
+    Call un.refuseWhileRunning
+  ${EndIf}
 FunctionEnd
 
 Section "Install"

@@ -16,6 +16,11 @@
 //   product_probe fail <korvane.exe>   the program cannot start: exit code 1,
 //                                      "Failed to create view controller." on
 //                                      standard error, and no window
+//   product_probe refusal <setup.exe> <arguments> <text file>
+//                                      an installer (or uninstaller) started
+//                                      while the program runs shows a message
+//                                      with the file's text (UTF-8); Cancel
+//                                      ends it with exit code 2
 //
 // Expectations of run and shot:
 //   dpi=N            the screen is at N DPI
@@ -36,6 +41,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cwchar>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -509,7 +515,9 @@ void runScenario(
     }
 
     // The application's window options are logical pixels: 1100 x 760 at
-    // 100 %, scaled with the monitor's DPI.
+    // 100 %, scaled with the monitor's DPI; on a screen without room for
+    // that, made smaller with the same proportions until it fits the work
+    // area (the screen without the taskbar).
     HDC screen = GetDC(nullptr);
     const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
     ReleaseDC(nullptr, screen);
@@ -517,21 +525,34 @@ void runScenario(
         check(dpi == expectations.dpi,
             "the screen is at " + std::to_string(expectations.dpi) + " DPI (got " + std::to_string(dpi)
                 + ")");
-    const int expectedWidth = MulDiv(1100, dpi, 96);
-    const int expectedHeight = MulDiv(760, dpi, 96);
-    RECT bounds{};
-    const bool sized = waitFor(5000, [&] {
-        GetWindowRect(window, &bounds);
-        return bounds.right - bounds.left == expectedWidth && bounds.bottom - bounds.top == expectedHeight;
-    });
-    check(sized,
-        "the window is " + std::to_string(expectedWidth) + " x " + std::to_string(expectedHeight) + " at "
-            + std::to_string(dpi) + " DPI (got " + std::to_string(bounds.right - bounds.left) + " x "
-            + std::to_string(bounds.bottom - bounds.top) + ")");
     MONITORINFO monitor{};
     monitor.cbSize = sizeof(monitor);
     GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor);
     const RECT& work = monitor.rcWork;
+    const int workWidth = work.right - work.left;
+    const int workHeight = work.bottom - work.top;
+    const int expectedWidth = MulDiv(1100, dpi, 96);
+    const int expectedHeight = MulDiv(760, dpi, 96);
+    const bool roomEnough = expectedWidth <= workWidth && expectedHeight <= workHeight;
+    RECT bounds{};
+    const bool sized = waitFor(5000, [&] {
+        GetWindowRect(window, &bounds);
+        const int width = bounds.right - bounds.left;
+        const int height = bounds.bottom - bounds.top;
+        if (roomEnough)
+            return width == expectedWidth && height == expectedHeight;
+        return width <= workWidth && height <= workHeight && (width == workWidth || height == workHeight)
+            && std::abs(width * 760 - height * 1100) <= 2 * 1100;
+    });
+    check(sized,
+        "the window is " + std::to_string(expectedWidth) + " x " + std::to_string(expectedHeight) + " at "
+            + std::to_string(dpi) + " DPI"
+            + (roomEnough ? "" : ", fitted into the work area with its proportions") + " (got "
+            + std::to_string(bounds.right - bounds.left) + " x " + std::to_string(bounds.bottom - bounds.top)
+            + " in a work area of " + std::to_string(workWidth) + " x " + std::to_string(workHeight) + ")");
+    check(bounds.left >= work.left && bounds.top >= work.top && bounds.right <= work.right
+            && bounds.bottom <= work.bottom,
+        "the window's frame, title bar included, lies inside the work area");
     const int dx = (bounds.left - work.left) - (work.right - bounds.right);
     const int dy = (bounds.top - work.top) - (work.bottom - bounds.bottom);
     check(std::abs(dx) <= 2 && std::abs(dy) <= 2,
@@ -672,22 +693,129 @@ void runFailingStart(const Program& program)
     check(!windowSeen, "no window is shown");
 }
 
+std::wstring fromUtf8(const std::string& text)
+{
+    const int units = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    std::wstring wide(static_cast<size_t>(std::max(units, 0)), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), units);
+    return wide;
+}
+
+std::string toUtf8(const std::wstring& text)
+{
+    const int bytes = WideCharToMultiByte(
+        CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
+    std::string narrow(static_cast<size_t>(std::max(bytes, 0)), '\0');
+    WideCharToMultiByte(
+        CP_UTF8, 0, text.data(), static_cast<int>(text.size()), narrow.data(), bytes, nullptr, nullptr);
+    return narrow;
+}
+
+// The visible message box (a dialog of the standard class) of the process,
+// if it shows one.
+HWND messageBoxOf(DWORD processId)
+{
+    struct BoxSearch {
+        DWORD processId;
+        HWND found;
+    } boxSearch{processId, nullptr};
+    EnumWindows(
+        [](HWND window, LPARAM data) -> BOOL {
+            auto* search = reinterpret_cast<BoxSearch*>(data);
+            DWORD owner = 0;
+            GetWindowThreadProcessId(window, &owner);
+            wchar_t name[16]{};
+            GetClassNameW(window, name, 16);
+            if (owner == search->processId && std::wstring(name) == L"#32770" && IsWindowVisible(window)) {
+                search->found = window;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&boxSearch));
+    return boxSearch.found;
+}
+
+// The longest text among the box's static controls: its message.
+std::wstring messageText(HWND box)
+{
+    std::wstring message;
+    EnumChildWindows(
+        box,
+        [](HWND child, LPARAM data) -> BOOL {
+            wchar_t name[16]{};
+            GetClassNameW(child, name, 16);
+            if (_wcsicmp(name, L"Static") == 0) {
+                wchar_t text[512]{};
+                GetWindowTextW(child, text, 512);
+                auto* longest = reinterpret_cast<std::wstring*>(data);
+                if (std::wcslen(text) > longest->size())
+                    *longest = text;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&message));
+    return message;
+}
+
+void runRefusal(const std::wstring& installer, const std::wstring& arguments, const std::wstring& textFile)
+{
+    std::ifstream in{std::filesystem::path(textFile), std::ios::binary};
+    std::ostringstream read;
+    read << in.rdbuf();
+    std::string expected = read.str();
+    while (!expected.empty() && (expected.back() == '\n' || expected.back() == '\r'))
+        expected.pop_back();
+
+    std::wstring commandLine = L"\"" + installer + L"\" " + arguments;
+    STARTUPINFOW startup{};
+    startup.cb = sizeof(startup);
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessW(installer.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+            &startup, &process)) {
+        check(false, "the installer starts");
+        return;
+    }
+    HWND box = nullptr;
+    check(waitFor(30000, [&] { return (box = messageBoxOf(process.dwProcessId)) != nullptr; }),
+        "it shows a message while the program runs");
+    if (box != nullptr) {
+        const std::wstring text = messageText(box);
+        check(
+            text == fromUtf8(expected), "the message is \"" + expected + "\" (got \"" + toUtf8(text) + "\")");
+        PostMessageW(box, WM_COMMAND, IDCANCEL, 0);
+    }
+    DWORD code = 259;
+    const bool ended = WaitForSingleObject(process.hProcess, 15000) == WAIT_OBJECT_0;
+    if (!ended)
+        TerminateProcess(process.hProcess, 99);
+    GetExitCodeProcess(process.hProcess, &code);
+    check(ended && code == 2, "Cancel ends it with exit code 2 (got " + std::to_string(code) + ")");
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+}
+
 } // namespace
 
 int wmain(int argc, wchar_t** argv)
 {
     const std::wstring mode = argc >= 3 ? argv[1] : L"";
-    const int firstExpectation = mode == L"shot" ? 4 : 3;
+    const int firstExpectation = mode == L"shot" ? 4 : mode == L"refusal" ? argc : 3;
     bool known = (mode == L"full" && argc == 3) || (mode == L"fail" && argc == 3) || mode == L"run"
-        || (mode == L"shot" && argc >= 4);
+        || (mode == L"shot" && argc >= 4) || (mode == L"refusal" && argc == 5);
     Expectations expectations;
     for (int i = firstExpectation; known && i < argc; ++i)
         known = parseExpectation(argv[i], expectations);
     if (!known) {
         std::fprintf(stderr,
             "usage: product_probe full|fail <korvane.exe> | run <korvane.exe> [expectation...] | shot "
-            "<korvane.exe> <name> [expectation...]\n");
+            "<korvane.exe> <name> [expectation...] | refusal <setup.exe> <arguments> <text file>\n");
         return 2;
+    }
+    if (mode == L"refusal") {
+        runRefusal(argv[2], argv[3], argv[4]);
+        std::printf("%d passed, %d failed\n", passed, failed);
+        return failed == 0 ? 0 : 1;
     }
     // Physical pixels, whatever the DPI.
     SetProcessDPIAware();

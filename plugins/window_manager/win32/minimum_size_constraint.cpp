@@ -1,5 +1,7 @@
 #include "window_manager/win32/minimum_size_constraint.h"
 
+#include <algorithm>
+
 bool MinimumSizeConstraint::handleMessage(
     HWND window, UINT message, WPARAM, LPARAM lparam, LRESULT* result) const
 {
@@ -7,8 +9,14 @@ bool MinimumSizeConstraint::handleMessage(
         return false;
     auto* limits = reinterpret_cast<MINMAXINFO*>(lparam);
     const UINT dpi = GetDpiForWindow(window);
-    limits->ptMinTrackSize.x = toPhysicalPixels(minimum->width, dpi);
-    limits->ptMinTrackSize.y = toPhysicalPixels(minimum->height, dpi);
+    LONG width = toPhysicalPixels(minimum->width, dpi);
+    LONG height = toPhysicalPixels(minimum->height, dpi);
+    if (const std::optional<RECT> work = workAreaOf(window)) {
+        width = std::min(width, work->right - work->left);
+        height = std::min(height, work->bottom - work->top);
+    }
+    limits->ptMinTrackSize.x = width;
+    limits->ptMinTrackSize.y = height;
     *result = 0;
     return true;
 }

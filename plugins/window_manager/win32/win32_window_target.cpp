@@ -54,8 +54,9 @@ void Win32WindowTarget::applyOptions(const WindowOptions& options)
         minimum_.set({static_cast<double>(options.minimumSize->width),
             static_cast<double>(options.minimumSize->height)});
     if (options.size)
-        resizeWindow(
-            window_, {static_cast<double>(options.size->width), static_cast<double>(options.size->height)});
+        resizeWindow(window_,
+            {static_cast<double>(options.size->width), static_cast<double>(options.size->height)},
+            minimum_.current());
     // The background colour is not painted here: the engine's view covers the
     // whole client area of the host's window.
     if (options.center.value_or(false))

@@ -1,5 +1,7 @@
 #include "window_manager/win32/window_placement.h"
 
+#include "work_area_fit.h"
+
 #include <cmath>
 #include <string>
 
@@ -8,11 +10,25 @@ int toPhysicalPixels(double logical, UINT dpi)
     return static_cast<int>(std::lround(logical * dpi / 96.0));
 }
 
-bool resizeWindow(HWND window, LogicalSize size)
+std::optional<RECT> workAreaOf(HWND window)
+{
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof(monitor);
+    if (!GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor))
+        return std::nullopt;
+    return monitor.rcWork;
+}
+
+bool resizeWindow(HWND window, LogicalSize size, LogicalSize minimum)
 {
     const UINT dpi = GetDpiForWindow(window);
-    return SetWindowPos(window, nullptr, 0, 0, toPhysicalPixels(size.width, dpi),
-               toPhysicalPixels(size.height, dpi), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE)
+    WindowSize physical{toPhysicalPixels(size.width, dpi), toPhysicalPixels(size.height, dpi)};
+    if (const std::optional<RECT> work = workAreaOf(window))
+        physical = fitToWorkArea(physical,
+            {toPhysicalPixels(minimum.width, dpi), toPhysicalPixels(minimum.height, dpi)},
+            {work->right - work->left, work->bottom - work->top});
+    return SetWindowPos(window, nullptr, 0, 0, physical.width, physical.height,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE)
         != FALSE;
 }
 
@@ -21,11 +37,10 @@ bool centerWindow(HWND window)
     RECT frame{};
     if (!GetWindowRect(window, &frame))
         return false;
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof(monitor);
-    if (!GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor))
+    const std::optional<RECT> workArea = workAreaOf(window);
+    if (!workArea)
         return false;
-    const RECT& work = monitor.rcWork;
+    const RECT& work = *workArea;
     const int width = frame.right - frame.left;
     const int height = frame.bottom - frame.top;
     const int x = work.left + (work.right - work.left - width) / 2;

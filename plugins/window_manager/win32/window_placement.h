@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string_view>
 
 // What the window-management plugin does to the host's top-level window on
@@ -16,8 +17,14 @@ struct LogicalSize {
 // Logical to physical pixels at the given DPI, rounded to the nearest pixel.
 int toPhysicalPixels(double logical, UINT dpi);
 
-// Resizes the window, keeping its top-left corner.
-bool resizeWindow(HWND window, LogicalSize size);
+// The work area (the monitor without the taskbar) of the monitor the window is
+// on or nearest to, in physical pixels.
+std::optional<RECT> workAreaOf(HWND window);
+
+// Resizes the window, keeping its top-left corner. The size is fitted into
+// the work area of its monitor, proportions kept, and not below the minimum
+// unless the work area is smaller.
+bool resizeWindow(HWND window, LogicalSize size, LogicalSize minimum = {0, 0});
 
 // Centres the window on the work area of the monitor it is on (or nearest to).
 bool centerWindow(HWND window);

@@ -107,6 +107,39 @@ Run runHost(
     return run;
 }
 
+int hostWindowCount()
+{
+    int count = 0;
+    EnumWindows(
+        [](HWND window, LPARAM data) -> BOOL {
+            wchar_t name[64]{};
+            GetClassNameW(window, name, 64);
+            if (std::wstring(name) == hostClassName && IsWindowVisible(window))
+                ++*reinterpret_cast<int*>(data);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&count));
+    return count;
+}
+
+// A window of the test's own that takes the foreground, as another program
+// the user works in.
+HWND foregroundWindowOfOurOwn()
+{
+    static const ATOM windowClass = [] {
+        WNDCLASSW description{};
+        description.lpfnWndProc = DefWindowProcW;
+        description.hInstance = GetModuleHandleW(nullptr);
+        description.lpszClassName = L"KorvaneOtherProgram";
+        return RegisterClassW(&description);
+    }();
+    const HWND window
+        = CreateWindowExW(0, MAKEINTATOM(windowClass), L"other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200,
+            100, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    SetForegroundWindow(window);
+    return window;
+}
+
 // Waits for the window to be shown, then closes it as the user would.
 void closeOnceShown(DWORD processId)
 {
@@ -131,6 +164,44 @@ TEST_CASE(normalCloseEndsWithExitCodeZero)
     CHECK_EQ(log.count("destroy-view-controller"), 1);
     // COM is ready for the engine as a single-threaded apartment.
     CHECK_EQ(log.count("apartment sta"), 1);
+}
+
+TEST_CASE(aSecondStartBringsTheFirstToTheFrontAndEnds)
+{
+    EngineLog log(L"process-second-start");
+    const Run first = runHost(L"", [](DWORD processId) {
+        HWND window = nullptr;
+        CHECK(waitFor(
+            [&] { return (window = hostWindowOf(processId)) != nullptr && IsWindowVisible(window); }, 10000));
+        const HWND other = foregroundWindowOfOurOwn();
+        CHECK(GetForegroundWindow() != window);
+
+        const ULONGLONG started = GetTickCount64();
+        const Run second = runHost(L"", [](DWORD) {});
+        CHECK_EQ(second.exitCode, 0);
+        // Only a bound against a hang: the second start does not wait for anything.
+        CHECK(GetTickCount64() - started < 3000);
+        CHECK_EQ(hostWindowCount(), 1);
+        CHECK(waitFor([&] { return GetForegroundWindow() == window; }, 3000));
+        DestroyWindow(other);
+        if (window != nullptr)
+            PostMessageW(window, WM_CLOSE, 0, 0);
+    });
+    CHECK_EQ(first.exitCode, 0);
+    // One engine was made in all: the second start made none.
+    CHECK_EQ(log.count("destroy-view-controller"), 1);
+}
+
+TEST_CASE(aKilledFirstStartDoesNotKeepTheNextFromStarting)
+{
+    runHost(L"", [](DWORD processId) {
+        CHECK(waitFor([&] { return hostWindowOf(processId) != nullptr; }, 10000));
+        const HANDLE process = OpenProcess(PROCESS_TERMINATE, FALSE, processId);
+        TerminateProcess(process, 9);
+        CloseHandle(process);
+    });
+    const Run next = runHost(L"", closeOnceShown);
+    CHECK_EQ(next.exitCode, 0);
 }
 
 TEST_CASE(failedViewControllerEndsWithExitCodeOneAndTheMessage)

@@ -90,6 +90,45 @@ TEST_CASE(centreLandsInTheMiddleOfTheWorkArea)
     CHECK_EQ(outerSize(window.handle).cx, 1100L);
 }
 
+namespace {
+
+RECT workAreaOfWindow(HWND window)
+{
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof(monitor);
+    GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor);
+    return monitor.rcWork;
+}
+
+} // namespace
+
+TEST_CASE(aSizeLargerThanTheWorkAreaIsFittedWithItsProportions)
+{
+    ConstrainedWindow window;
+    CHECK(resizeWindow(window.handle, {4000, 3000}, {680, 480}));
+    CHECK(centerWindow(window.handle));
+    const RECT work = workAreaOfWindow(window.handle);
+    RECT frame{};
+    GetWindowRect(window.handle, &frame);
+    CHECK(frame.left >= work.left && frame.top >= work.top);
+    CHECK(frame.right <= work.right && frame.bottom <= work.bottom);
+    const LONG width = frame.right - frame.left;
+    const LONG height = frame.bottom - frame.top;
+    CHECK(width == work.right - work.left || height == work.bottom - work.top);
+    CHECK(std::abs(width * 3000 - height * 4000) <= 2 * 4000);
+}
+
+TEST_CASE(aMinimumLargerThanTheWorkAreaIsHeldToIt)
+{
+    ConstrainedWindow window;
+    window.constraint.set({100000, 100000});
+    const RECT work = workAreaOfWindow(window.handle);
+    MINMAXINFO limits{};
+    SendMessageW(window.handle, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
+    CHECK_EQ(limits.ptMinTrackSize.x, work.right - work.left);
+    CHECK_EQ(limits.ptMinTrackSize.y, work.bottom - work.top);
+}
+
 TEST_CASE(minimumSizeHoldsAgainstResizing)
 {
     ConstrainedWindow window;
