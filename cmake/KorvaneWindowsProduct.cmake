@@ -15,6 +15,7 @@ file(CREATE_LINK ${KORVANE_NLOHMANN_JSON_DIR}/nlohmann ${KORVANE_CROSS_INCLUDES}
 add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
 target_include_directories(nlohmann_json::nlohmann_json SYSTEM INTERFACE ${KORVANE_CROSS_INCLUDES})
 
+add_subdirectory(platform)
 add_subdirectory(core)
 add_subdirectory(monitor)
 add_subdirectory(engine)

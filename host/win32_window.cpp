@@ -1,9 +1,9 @@
 #include "win32_window.h"
 
-#include "platform/win32/system_library.h"
 #include "quorvel_engine.h"
 #include "resource_ids.h"
 #include "single_instance.h"
+#include "win32/system_library.h"
 #include "work_area_fit.h"
 
 #include <dwmapi.h>

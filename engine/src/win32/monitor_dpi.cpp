@@ -1,6 +1,6 @@
 #include "win32/monitor_dpi.h"
 
-#include "platform/win32/system_library.h"
+#include "win32/system_library.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "platform/win32/system_folder.h"
-#include "platform/win32/system_library.h"
 #include "support/check.h"
 #include "support/system_program.h"
+#include "win32/system_library.h"
 
 #include <cwctype>
 

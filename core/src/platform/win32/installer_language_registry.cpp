@@ -1,6 +1,6 @@
 #include "platform/win32/installer_language_registry.h"
 
-#include "platform/win32/system_library.h"
+#include "win32/system_library.h"
 
 #include <windows.h>
 

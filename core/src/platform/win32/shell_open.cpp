@@ -1,6 +1,6 @@
 #include "platform/win32/shell_open.h"
 
-#include "platform/win32/system_library.h"
+#include "win32/system_library.h"
 
 #include <windows.h>
 

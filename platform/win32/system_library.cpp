@@ -1,4 +1,4 @@
-#include "platform/win32/system_library.h"
+#include "win32/system_library.h"
 
 SystemLibrary::SystemLibrary(const wchar_t* fileName)
     : module_(LoadLibraryExW(fileName, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32))
