@@ -28,5 +28,8 @@ public:
     virtual QString noAdapter() const = 0;
     virtual QString waiting() const = 0;
     virtual QString graphHeader() const = 0;
+    // What the graph shows, in words, for those who cannot see it: the
+    // latest signal and the lowest and highest of the window, in percent.
+    virtual QString graphDescription(qint64 now, qint64 lowest, qint64 highest) const = 0;
     virtual QString infoText() const = 0;
 };

@@ -17,6 +17,7 @@ AppStringsDe::AppStringsDe()
         .noAdapter = u"Kein WLAN-Adapter gefunden",
         .waiting = u"Warten auf den ersten Messwert…",
         .graphHeader = u"Signal — letzte 2 Minuten",
+        .graphDescription = u"Signal in den letzten 2 Minuten: aktuell %1 %, Minimum %2 %, Maximum %3 %",
         .infoText
         = u"Die Signalstärke wird einmal pro Sekunde über netsh ausgelesen — ohne Administratorrechte, ohne "
           u"Netzwerkverkehr, es wird nichts gesendet. Beobachten Sie das Diagramm beim Umhergehen, um den "

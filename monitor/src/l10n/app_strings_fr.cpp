@@ -17,6 +17,8 @@ AppStringsFr::AppStringsFr()
         .noAdapter = u"Aucun adaptateur sans fil détecté",
         .waiting = u"En attente du premier échantillon…",
         .graphHeader = u"Signal — 2 dernières minutes",
+        .graphDescription
+        = u"Signal sur les 2 dernières minutes : actuellement %1 %, minimum %2 %, maximum %3 %",
         .infoText
         = u"La force du signal est lue via netsh une fois par seconde — sans droits d’administrateur, sans "
           u"trafic réseau, rien n’est envoyé. Surveillez le graphique en vous déplaçant pour trouver le "

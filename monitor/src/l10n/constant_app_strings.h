@@ -26,6 +26,9 @@ public:
         QStringView noAdapter;
         QStringView waiting;
         QStringView graphHeader;
+        // %1 the latest signal, %2 the lowest, %3 the highest; the language
+        // puts the percent sign where it belongs.
+        QStringView graphDescription;
         QStringView infoText;
     };
 
@@ -48,6 +51,11 @@ public:
     QString noAdapter() const override { return texts_.noAdapter.toString(); }
     QString waiting() const override { return texts_.waiting.toString(); }
     QString graphHeader() const override { return texts_.graphHeader.toString(); }
+    QString graphDescription(qint64 now, qint64 lowest, qint64 highest) const override
+    {
+        return texts_.graphDescription.toString().arg(
+            QString::number(now), QString::number(lowest), QString::number(highest));
+    }
     QString infoText() const override { return texts_.infoText.toString(); }
 
 private:

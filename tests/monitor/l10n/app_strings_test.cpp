@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include <functional>
 #include <map>
 #include <set>
@@ -63,6 +65,7 @@ const std::vector<Member>& members()
         {"noAdapter", &AppStrings::noAdapter},
         {"waiting", &AppStrings::waiting},
         {"graphHeader", &AppStrings::graphHeader},
+        {"graphDescription", [](const AppStrings& s) { return s.graphDescription(59, 31, 84); }},
         {"infoText", &AppStrings::infoText},
     };
     return all;
@@ -169,6 +172,27 @@ TEST(AppStrings, MessagesAreNotSwapped)
         EXPECT_FALSE(strings.noAdapter().contains(u"Wi-Fi"));
         EXPECT_TRUE(strings.infoText().contains(u"netsh"));
         EXPECT_GT(strings.infoText().size(), strings.notConnected().size() + strings.noAdapter().size());
+    }
+}
+
+// The three numbers in their order, each once, each beside its percent sign,
+// and nothing of the template left over.
+TEST(AppStrings, GraphDescriptionCarriesNowLowestAndHighest)
+{
+    for (QuorvelLocale locale : quorvelLocales) {
+        const QString text = appStringsFor(locale)->graphDescription(59, 31, 84);
+        SCOPED_TRACE(code(locale) + " " + text.toStdString());
+        qsizetype from = 0;
+        for (const QString& number : {QStringLiteral("59"), QStringLiteral("31"), QStringLiteral("84")}) {
+            const QRegularExpression withSign(QStringLiteral("(%%1|%1 ?%)").arg(number));
+            const QRegularExpressionMatch match = withSign.match(text, from);
+            ASSERT_TRUE(match.hasMatch()) << number.toStdString();
+            EXPECT_EQ(text.count(number), 1);
+            from = match.capturedEnd();
+        }
+        EXPECT_EQ(text.count(u'%'), 3);
+        EXPECT_FALSE(text.contains(u"  "));
+        EXPECT_TRUE(text.contains(u'2')) << "the two minutes";
     }
 }
 

@@ -6,16 +6,35 @@
 #include "ui/widgets/quorvel_text.h"
 #include "ui/widgets/quorvel_theme_scope.h"
 
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QLabel>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
+namespace {
+
+// To assistive technology the panel is a chart, named by its heading and
+// described in words.
+QAccessibleInterface* graphAccessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1String(GraphArea::staticMetaObject.className())) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Chart);
+    }
+    return nullptr;
+}
+
+} // namespace
+
 GraphArea::GraphArea(ProviderContainer& container, QWidget* parent)
     : QFrame(parent)
     , container_(container)
 {
+    static const bool accessibleAsChart = (QAccessible::installFactory(graphAccessible), true);
+    Q_UNUSED(accessibleAsChart);
     setObjectName(QStringLiteral("graphArea"));
     setProperty("card", QStringLiteral("graph"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -84,11 +103,18 @@ void GraphArea::render()
 
     header_->setText(strings.graphHeader());
     waiting_->setText(strings.waiting());
+    // A screen reader names the graph by its heading and reads what it shows.
+    setAccessibleName(strings.graphHeader());
 
     if (state.samples.size() < 2) {
+        setAccessibleDescription(strings.waiting());
         body_->setCurrentWidget(waiting_);
         return;
     }
+    const auto [lowest, highest] = std::minmax_element(state.samples.begin(), state.samples.end(),
+        [](const SignalSample& a, const SignalSample& b) { return a.signal < b.signal; });
+    setAccessibleDescription(
+        strings.graphDescription(state.samples.back().signal, lowest->signal, highest->signal));
     auto values = std::make_shared<std::vector<double>>();
     values->reserve(state.samples.size());
     for (const SignalSample& sample : state.samples) {

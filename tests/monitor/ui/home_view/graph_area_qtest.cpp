@@ -6,6 +6,7 @@
 #include "ui/home_view/graph_area.h"
 #include "ui/home_view/signal_canvas.h"
 
+#include <QAccessible>
 #include <QImage>
 #include <QLabel>
 #include <QStackedWidget>
@@ -29,6 +30,8 @@ private slots:
     void discardedBeforeTheDeferredStartNeverStarts();
     void discardedStopsTheMonitor();
     void textsFollowTheLanguage();
+    void describesWhatItShows_data();
+    void describesWhatItShows();
     void drawsWholePastTheGraphsEdges_data();
     void drawsWholePastTheGraphsEdges();
 };
@@ -126,6 +129,63 @@ void GraphAreaTest::textsFollowTheLanguage()
         QStringLiteral("Сигнал — последние 2 минуты"));
     QCOMPARE(graph.findChild<QLabel*>(QStringLiteral("graphWaiting"))->text(),
         QStringLiteral("Ждём первый замер…"));
+}
+
+void GraphAreaTest::describesWhatItShows_data()
+{
+    QTest::addColumn<QuorvelLocale>("locale");
+    QTest::addColumn<QList<int>>("readings");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+    const QString en = QStringLiteral("Signal — last 2 minutes");
+    const QString tr = QStringLiteral("Sinyal — son 2 dakika");
+    QTest::newRow("en, none") << QuorvelLocale::en << QList<int>{} << en
+                              << QStringLiteral("Waiting for the first sample…");
+    QTest::newRow("en, one") << QuorvelLocale::en << QList<int>{40} << en
+                             << QStringLiteral("Waiting for the first sample…");
+    QTest::newRow("en, two") << QuorvelLocale::en << QList<int>{40, 80} << en
+                             << QStringLiteral(
+                                    "Signal over the last 2 minutes: now 80 %, lowest 40 %, highest 80 %");
+    QTest::newRow("en, many") << QuorvelLocale::en << QList<int>{70, 31, 84, 62, 59} << en
+                              << QStringLiteral(
+                                     "Signal over the last 2 minutes: now 59 %, lowest 31 %, highest 84 %");
+    QTest::newRow("tr, none") << QuorvelLocale::tr << QList<int>{} << tr
+                              << QStringLiteral("İlk örnek bekleniyor…");
+    QTest::newRow("tr, one") << QuorvelLocale::tr << QList<int>{40} << tr
+                             << QStringLiteral("İlk örnek bekleniyor…");
+    QTest::newRow("tr, two") << QuorvelLocale::tr << QList<int>{80, 40} << tr
+                             << QStringLiteral(
+                                    "Son 2 dakikadaki sinyal: şu an %40, en düşük %40, en yüksek %80");
+    QTest::newRow("tr, many") << QuorvelLocale::tr << QList<int>{70, 31, 84, 62, 59} << tr
+                              << QStringLiteral(
+                                     "Son 2 dakikadaki sinyal: şu an %59, en düşük %31, en yüksek %84");
+}
+
+void GraphAreaTest::describesWhatItShows()
+{
+    QFETCH(QuorvelLocale, locale);
+    QFETCH(QList<int>, readings);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    auto source = std::make_shared<FakeWlanSource>();
+    source->reports = {disconnectedReport()};
+    ProviderContainer container(viewOverrides(source, locale));
+    GraphArea graph(container);
+    QTRY_VERIFY(source->calls == 1);
+    container.controller(korvaneProvider).stop();
+    source->reports.clear();
+    for (const int signal : readings) {
+        source->reports.push_back(interfaceReport({.signal = signal}));
+    }
+    // Each sample brings the description up to date, not only the last.
+    for (qsizetype i = 0; i < readings.size(); ++i) {
+        QVERIFY(pollOnce(container));
+    }
+
+    // What a screen reader is told.
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&graph);
+    QCOMPARE(accessible->text(QAccessible::Name), name);
+    QCOMPARE(accessible->text(QAccessible::Description), description);
 }
 
 void GraphAreaTest::drawsWholePastTheGraphsEdges_data()
