@@ -129,7 +129,10 @@ void QuorvelApp::changeEvent(QEvent* event)
 
 void QuorvelApp::renderTitle()
 {
-    setWindowTitle(container_.read(appSpecProvider).name);
+    const QString name = container_.read(appSpecProvider).name;
+    setWindowTitle(name);
+    // What assistive technology and the desktop call the program.
+    QGuiApplication::setApplicationDisplayName(name);
 }
 
 void QuorvelApp::renderTheme(bool animate)

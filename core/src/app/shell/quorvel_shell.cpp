@@ -11,6 +11,7 @@
 #include "ui/theme/theme_mode_controller.h"
 #include "ui/widgets/material_icon.h"
 #include "ui/widgets/quorvel_elided_label.h"
+#include "ui/widgets/quorvel_icon_button.h"
 #include "ui/widgets/quorvel_logo.h"
 #include "ui/widgets/quorvel_text.h"
 
@@ -29,16 +30,10 @@ namespace {
 constexpr int topBarHeight = 64;
 constexpr auto aboutValue = "about";
 
-QToolButton* iconButton(MaterialIcon icon, const char* objectName, QWidget* parent)
+QuorvelIconButton* iconButton(MaterialIcon icon, const char* objectName, QWidget* parent)
 {
-    auto* button = new QToolButton(parent);
+    auto* button = new QuorvelIconButton(icon, parent);
     button->setObjectName(QString::fromLatin1(objectName));
-    button->setProperty("iconButton", true);
-    button->setFont(materialIconFont(24));
-    button->setText(materialIconText(icon));
-    button->setFixedSize(40, 40);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setAutoRaise(true);
     return button;
 }
 
@@ -130,23 +125,23 @@ void QuorvelShell::render()
     // The button shows what a press will select.
     switch (mode) {
     case ThemeMode::system:
-        themeButton_->setText(materialIconText(MaterialIcon::lightMode));
-        themeButton_->setToolTip(strings.switchToLight);
+        themeButton_->setGlyph(MaterialIcon::lightMode);
+        themeButton_->setLabel(strings.switchToLight);
         break;
     case ThemeMode::light:
-        themeButton_->setText(materialIconText(MaterialIcon::darkMode));
-        themeButton_->setToolTip(strings.switchToDark);
+        themeButton_->setGlyph(MaterialIcon::darkMode);
+        themeButton_->setLabel(strings.switchToDark);
         break;
     case ThemeMode::dark:
-        themeButton_->setText(materialIconText(MaterialIcon::brightnessAuto));
-        themeButton_->setToolTip(strings.switchToSystem);
+        themeButton_->setGlyph(MaterialIcon::brightnessAuto);
+        themeButton_->setLabel(strings.switchToSystem);
         break;
     }
 
-    languageButton_->setToolTip(strings.interfaceLanguage);
+    languageButton_->setLabel(strings.interfaceLanguage);
     checkLanguage(locale);
     // The toolkit's own word for a menu, in its current language.
-    overflowButton_->setToolTip(QCoreApplication::translate("QMdiSubWindow", "Menu"));
+    overflowButton_->setLabel(QCoreApplication::translate("QMdiSubWindow", "Menu"));
     aboutAction_->setText(strings.about);
 
     footer_->setContent(spec, strings.tagline, strings.feedback,

@@ -12,8 +12,8 @@ class QAction;
 class QActionGroup;
 class QLabel;
 class QMenu;
-class QToolButton;
 class QuorvelElidedLabel;
+class QuorvelIconButton;
 
 // The maker's frame around a product's home content: a title bar with the
 // logo, name and version, the theme button, the language menu and the
@@ -42,11 +42,11 @@ private:
 
     QuorvelElidedLabel* name_;
     QLabel* version_;
-    QToolButton* themeButton_;
-    QToolButton* languageButton_;
+    QuorvelIconButton* themeButton_;
+    QuorvelIconButton* languageButton_;
     QMenu* languageMenu_;
     QActionGroup* languages_ = nullptr;
-    QToolButton* overflowButton_;
+    QuorvelIconButton* overflowButton_;
     QAction* aboutAction_;
     FooterBar* footer_;
 };

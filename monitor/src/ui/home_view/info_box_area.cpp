@@ -24,6 +24,9 @@ InfoBoxArea::InfoBoxArea(QWidget* parent)
     box_->setWidgetResizable(true);
     box_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     box_->setFrameShape(QFrame::NoFrame);
+    // A Tab stop of its own would be one without a name: a screen reader
+    // reads the text inside, and the wheel scrolls it.
+    box_->setFocusPolicy(Qt::NoFocus);
 
     text_ = quorvelLabel({}, "bodySmall", "outline");
     text_->setObjectName(QStringLiteral("infoText"));

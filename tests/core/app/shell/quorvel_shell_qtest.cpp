@@ -14,16 +14,24 @@
 #include "ui/theme/theme_mode_controller.h"
 #include "ui/widgets/material_icon.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QDate>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
+#include <QUrl>
+
+#include <algorithm>
 
 namespace {
 
@@ -89,6 +97,27 @@ QMenu* opened(QMenu* menu)
     return menu;
 }
 
+// Stands in for the desktop's handler of web addresses.
+class RecordingUrlHandler : public QObject {
+    Q_OBJECT
+public:
+    RecordingUrlHandler() { QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "open"); }
+    ~RecordingUrlHandler() override { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); }
+
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl& url) { opened.append(url); }
+};
+
+// An icon font's glyphs lie in the private-use area, which no screen reader
+// can speak.
+bool hasPrivateUseCharacter(const QString& text)
+{
+    return std::any_of(
+        text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0xE000 && c.unicode() <= 0xF8FF; });
+}
+
 struct ShellScope {
     explicit ShellScope(QuorvelLocale locale = QuorvelLocale::en)
         : settings(std::make_shared<RecordingSettings>())
@@ -121,6 +150,12 @@ private slots:
     void footerAddressFollowsTheLanguage_data();
     void footerAddressFollowsTheLanguage();
     void aboutOpensFromTheOverflowMenu();
+    void everyControlIsNamedAndInTheTabOrder_data();
+    void everyControlIsNamedAndInTheTabOrder();
+    void returnAndEnterActivateEachControl_data();
+    void returnAndEnterActivateEachControl();
+    void keyboardFocusShowsARingAClickDoesNot_data();
+    void keyboardFocusShowsARingAClickDoesNot();
     void legalLineCarriesTheYearOfTheDay();
     void failedWriteIsOneLineOnStandardError_data();
     void failedWriteIsOneLineOnStandardError();
@@ -267,6 +302,177 @@ void QuorvelShellTest::aboutOpensFromTheOverflowMenu()
         QStringLiteral("This utility is free to use and share."));
     QVERIFY(dialog->findChild<QLabel*>("aboutLink")->text().contains("https://quorvel.example"));
     dialog->reject();
+}
+
+void QuorvelShellTest::everyControlIsNamedAndInTheTabOrder_data()
+{
+    QTest::addColumn<QuorvelLocale>("locale");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("en") << QuorvelLocale::en
+                        << QStringList{"Switch to light", "Interface language", "Menu",
+                               "Quorvel — utilities for your PC · Feedback on quorvel.example"};
+    // The overflow menu's name is the toolkit's own word, whose translation
+    // the root view loads (not here).
+    QTest::newRow("ja") << QuorvelLocale::ja
+                        << QStringList{"ライトテーマに切り替え", "インターフェース言語", "Menu",
+                               "Quorvel — PCのためのツール · quorvel.example でフィードバック"};
+}
+
+void QuorvelShellTest::everyControlIsNamedAndInTheTabOrder()
+{
+    QFETCH(QuorvelLocale, locale);
+    QFETCH(QStringList, names);
+    ShellScope scope(locale);
+    scope.shell.show();
+    QVERIFY(QTest::qWaitForWindowActive(&scope.shell));
+    const struct {
+        QWidget* control;
+        QAccessible::Role role;
+    } controls[] = {
+        {scope.button("themeButton"), QAccessible::Button},
+        {scope.button("languageButton"), QAccessible::ButtonMenu},
+        {scope.button("overflowButton"), QAccessible::ButtonMenu},
+        {scope.footer(), QAccessible::Link},
+    };
+    // Tab goes round the controls in this order and stops nowhere else. An
+    // activated window focuses its first control by itself: from none.
+    QApplication::focusWidget()->clearFocus();
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < 4; ++i) {
+            QTest::keyClick(
+                QApplication::focusWidget() ? QApplication::focusWidget() : &scope.shell, Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), controls[i].control);
+        }
+    }
+    for (int i = 0; i < 4; ++i) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(controls[i].control);
+        QVERIFY(accessible);
+        const QString name = accessible->text(QAccessible::Name);
+        QCOMPARE(name, names[i]);
+        QVERIFY2(!hasPrivateUseCharacter(name), qPrintable(name));
+        QCOMPARE(accessible->role(), controls[i].role);
+        QVERIFY(accessible->state().focusable);
+    }
+}
+
+void QuorvelShellTest::returnAndEnterActivateEachControl_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("key");
+    for (const char* control : {"themeButton", "languageButton", "overflowButton", "_FooterBar"}) {
+        for (const auto& [keyName, key] :
+            {std::pair{"Return", Qt::Key_Return}, std::pair{"Enter", Qt::Key_Enter}}) {
+            QTest::newRow(
+                qPrintable(QString::fromLatin1(control) + QLatin1Char(' ') + QLatin1String(keyName)))
+                << QString::fromLatin1(control) << static_cast<int>(key);
+        }
+    }
+}
+
+void QuorvelShellTest::returnAndEnterActivateEachControl()
+{
+    QFETCH(QString, control);
+    QFETCH(int, key);
+    ShellScope scope;
+    RecordingUrlHandler browser;
+    scope.shell.show();
+    QVERIFY(QTest::qWaitForWindowActive(&scope.shell));
+    auto* widget = scope.shell.findChild<QWidget*>(control);
+    widget->setFocus(Qt::TabFocusReason);
+    QVERIFY(widget->hasFocus());
+    // A menu runs its own loop while open: it is looked at and closed from
+    // inside that loop.
+    QWidget* popup = nullptr;
+    QTimer::singleShot(0, &scope.shell, [&popup] {
+        popup = QApplication::activePopupWidget();
+        if (popup)
+            popup->close();
+    });
+    QTest::keyClick(widget, static_cast<Qt::Key>(key));
+
+    if (control == QStringLiteral("themeButton")) {
+        QCOMPARE(scope.settings->values.value("themeMode"), QStringLiteral("light"));
+    } else if (control == QStringLiteral("_FooterBar")) {
+        QCOMPARE(browser.opened, QList<QUrl>{QUrl(scope.footer()->address())});
+    } else {
+        QVERIFY(popup);
+        QCOMPARE(popup, qobject_cast<QToolButton*>(widget)->menu());
+    }
+    QCOMPARE(popup != nullptr,
+        control == QStringLiteral("languageButton") || control == QStringLiteral("overflowButton"));
+}
+
+void QuorvelShellTest::keyboardFocusShowsARingAClickDoesNot_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("tabs");
+    QTest::newRow("theme button") << QStringLiteral("themeButton") << 1;
+    QTest::newRow("language menu") << QStringLiteral("languageButton") << 2;
+    QTest::newRow("overflow menu") << QStringLiteral("overflowButton") << 3;
+    QTest::newRow("footer link") << QStringLiteral("_FooterBar") << 4;
+}
+
+void QuorvelShellTest::keyboardFocusShowsARingAClickDoesNot()
+{
+    QFETCH(QString, control);
+    QFETCH(int, tabs);
+    ShellScope scope;
+    RecordingUrlHandler browser;
+    scope.shell.resize(600, 300);
+    scope.shell.show();
+    QVERIFY(QTest::qWaitForWindowActive(&scope.shell));
+    auto* widget = scope.shell.findChild<QWidget*>(control);
+    // Focused on activation, not from the keyboard: no ring.
+    QVERIFY(QApplication::focusWidget());
+    const QImage unfocused = scope.shell.grab().toImage();
+    QApplication::focusWidget()->clearFocus();
+    QCOMPARE(scope.shell.grab().toImage(), unfocused);
+
+    for (int i = 0; i < tabs; ++i) {
+        QTest::keyClick(
+            QApplication::focusWidget() ? QApplication::focusWidget() : &scope.shell, Qt::Key_Tab);
+    }
+    QVERIFY(widget->hasFocus());
+    const QImage focused = scope.shell.grab().toImage();
+    // The ring, and nothing else: every changed pixel lies within its reach
+    // around the control.
+    const QRect reach
+        = QRect(widget->mapTo(&scope.shell, QPoint(0, 0)), widget->size()).adjusted(-5, -5, 5, 5);
+    int changed = 0;
+    for (int y = 0; y < focused.height(); ++y) {
+        for (int x = 0; x < focused.width(); ++x) {
+            if (focused.pixel(x, y) != unfocused.pixel(x, y)) {
+                QVERIFY2(reach.contains(x, y), qPrintable(QStringLiteral("%1, %2 changed").arg(x).arg(y)));
+                ++changed;
+            }
+        }
+    }
+    QVERIFY2(changed > 60, qPrintable(QString::number(changed)));
+
+    // The pointer takes over: the ring goes. Pressed, and let go outside so
+    // that nothing else changes; a menu opens on the press and is closed. The
+    // pointer still hovers over a button, whose own face shows it: only
+    // what lies around it counts (the footer's ring lies inside it).
+    if (control == QStringLiteral("languageButton") || control == QStringLiteral("overflowButton")) {
+        QTimer::singleShot(0, &scope.shell, [] { QApplication::activePopupWidget()->close(); });
+    }
+    QTest::mousePress(widget, Qt::LeftButton, {}, QPoint(widget->width() / 2, widget->height() / 2));
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, QPoint(-20, -20));
+    const QRect face = control == QStringLiteral("_FooterBar")
+        ? QRect()
+        : QRect(widget->mapTo(&scope.shell, QPoint(0, 0)), widget->size());
+    const auto ringGone = [&] {
+        const QImage now = scope.shell.grab().toImage();
+        for (int y = 0; y < now.height(); ++y) {
+            for (int x = 0; x < now.width(); ++x) {
+                if (!face.contains(x, y) && now.pixel(x, y) != unfocused.pixel(x, y))
+                    return false;
+            }
+        }
+        return true;
+    };
+    QTRY_VERIFY(ringGone());
+    QVERIFY(browser.opened.isEmpty());
 }
 
 void QuorvelShellTest::legalLineCarriesTheYearOfTheDay()

@@ -10,6 +10,7 @@
 #include "app/shell/quorvel_shell.h"
 #include "ui/home_view/korvane_home.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QMenu>
@@ -24,8 +25,12 @@ private slots:
     void window();
     void popups_data();
     void popups();
+    void focusRings_data();
+    void focusRings();
 
 private:
+    // The whole window at its first size, shown, with no report coming in.
+    static std::unique_ptr<QuorvelProviderScope> quietWindow(QuorvelLocale locale, const QString& themeMode);
     static QString saveShot(const QImage& shot, const QString& name);
 };
 
@@ -86,15 +91,8 @@ void HomeScreenshots::popups()
     QFETCH(QuorvelLocale, locale);
     QFETCH(QString, themeMode);
     const QString suffix = quorvelLocaleCode(locale) + QLatin1Char('-') + themeMode;
-    auto settings = std::make_shared<MemorySettingsService>(QStringLiteral("screenshots"));
-    settings->setString(QStringLiteral("themeMode"), themeMode);
-    QuorvelProviderScope root(viewOverrides(std::make_shared<FakeWlanSource>(), locale, settings),
-        [](ProviderContainer& container) {
-            return std::make_unique<QuorvelApp>(
-                container, [](ProviderContainer& inner) { return std::make_unique<KorvaneHome>(inner); });
-        });
-    root.resize(1100, 760);
-    root.show();
+    const auto window = quietWindow(locale, themeMode);
+    QuorvelProviderScope& root = *window;
     QVERIFY(QTest::qWaitForWindowExposed(&root));
 
     auto* menu = root.findChild<QMenu*>(QStringLiteral("languageMenu"));
@@ -108,6 +106,54 @@ void HomeScreenshots::popups()
     QVERIFY(QTest::qWaitForWindowExposed(about));
     QVERIFY(!saveShot(about->grab().toImage(), "about-" + suffix).isEmpty());
     about->reject();
+}
+
+// The focus ring on each header button and on the footer link, reached with
+// Tab as a keyboard user does: the top bar's right end or the footer's left
+// end of the window.
+void HomeScreenshots::focusRings_data()
+{
+    QTest::addColumn<QString>("themeMode");
+    QTest::newRow("light") << "light";
+    QTest::newRow("dark") << "dark";
+}
+
+void HomeScreenshots::focusRings()
+{
+    QFETCH(QString, themeMode);
+    const auto window = quietWindow(QuorvelLocale::en, themeMode);
+    QuorvelProviderScope& root = *window;
+    QVERIFY(QTest::qWaitForWindowActive(&root));
+    QApplication::focusWidget()->clearFocus();
+
+    const QRect header(root.width() - 200, 0, 200, 64);
+    const QRect footer(0, root.height() - 30, 420, 30);
+    const struct {
+        const char* name;
+        QRect area;
+    } stops[] = {{"theme", header}, {"language", header}, {"menu", header}, {"footer", footer}};
+    for (const auto& stop : stops) {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &root, Qt::Key_Tab);
+        QVERIFY(!saveShot(root.grab(stop.area).toImage(),
+            QStringLiteral("focus-%1-%2").arg(QLatin1String(stop.name), themeMode))
+                     .isEmpty());
+    }
+}
+
+std::unique_ptr<QuorvelProviderScope> HomeScreenshots::quietWindow(
+    QuorvelLocale locale, const QString& themeMode)
+{
+    auto settings = std::make_shared<MemorySettingsService>(QStringLiteral("screenshots"));
+    settings->setString(QStringLiteral("themeMode"), themeMode);
+    auto root = std::make_unique<QuorvelProviderScope>(
+        viewOverrides(std::make_shared<FakeWlanSource>(), locale, settings),
+        [](ProviderContainer& container) {
+            return std::make_unique<QuorvelApp>(
+                container, [](ProviderContainer& inner) { return std::make_unique<KorvaneHome>(inner); });
+        });
+    root->resize(1100, 760);
+    root->show();
+    return root;
 }
 
 QString HomeScreenshots::saveShot(const QImage& shot, const QString& name)

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ui/widgets/material_icon.h"
+
+#include <QToolButton>
+
+// A round icon button of the frame: a glyph of the icon font, 40 logical
+// pixels across. The glyph means nothing to assistive technology, so the
+// button is named by the words of its tooltip; and Return and Enter press it
+// as Space does. A button with a menu shows the menu to assistive technology
+// as its child, and opens it on its show-menu action.
+class QuorvelIconButton : public QToolButton {
+    Q_OBJECT
+public:
+    explicit QuorvelIconButton(MaterialIcon icon, QWidget* parent = nullptr);
+
+    void setGlyph(MaterialIcon icon);
+    // The words that a hover shows and a screen reader speaks.
+    void setLabel(const QString& words);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
