@@ -4,6 +4,7 @@
 #include "quorvel_window_manager_plugin.h"
 #include "work_area_fit.h"
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -12,9 +13,27 @@
 
 #include <cstdio>
 
+namespace {
+
+// A plain top-level widget is a mere pane to assistive technology: this one
+// is the program's main window, which a screen reader names by its title.
+QAccessibleInterface* mainWindowAccessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1String(ViewHostWindow::staticMetaObject.className())) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    }
+    return nullptr;
+}
+
+} // namespace
+
 ViewHostWindow::ViewHostWindow(const HostProject& project)
     : project_(project)
 {
+    // Before the window has a title, which is when assistive technology first
+    // hears of it.
+    static const bool accessibleAsWindow = (QAccessible::installFactory(mainWindowAccessible), true);
+    Q_UNUSED(accessibleAsWindow);
 }
 
 ViewHostWindow::~ViewHostWindow() = default;
