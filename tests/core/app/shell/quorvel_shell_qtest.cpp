@@ -7,10 +7,12 @@
 
 #include "app/app_providers/app_providers.h"
 #include "app/locale/quorvel_locale_controller.h"
+#include "app/quorvel_app/quorvel_style_sheet.h"
 #include "app/shell/footer_bar.h"
 #include "app/shell/quorvel_about_dialog.h"
 #include "app/shell/quorvel_shell.h"
 #include "services/settings/json_settings_service.h"
+#include "ui/theme/quorvel_theme.h"
 #include "ui/theme/theme_mode_controller.h"
 #include "ui/widgets/material_icon.h"
 
@@ -418,6 +420,9 @@ void QuorvelShellTest::keyboardFocusShowsARingAClickDoesNot()
     QFETCH(int, tabs);
     ShellScope scope;
     RecordingUrlHandler browser;
+    // Styled as the program is: its style sheet draws no focus of its own.
+    const ThemeData theme = QuorvelTheme::light();
+    scope.shell.setStyleSheet(quorvelStyleSheet(theme));
     scope.shell.resize(600, 300);
     scope.shell.show();
     QVERIFY(QTest::qWaitForWindowActive(&scope.shell));
@@ -438,16 +443,17 @@ void QuorvelShellTest::keyboardFocusShowsARingAClickDoesNot()
     // around the control.
     const QRect reach
         = QRect(widget->mapTo(&scope.shell, QPoint(0, 0)), widget->size()).adjusted(-5, -5, 5, 5);
-    int changed = 0;
+    // Drawn in the theme's secondary colour, whole where the line is whole.
+    int inSecondary = 0;
     for (int y = 0; y < focused.height(); ++y) {
         for (int x = 0; x < focused.width(); ++x) {
             if (focused.pixel(x, y) != unfocused.pixel(x, y)) {
                 QVERIFY2(reach.contains(x, y), qPrintable(QStringLiteral("%1, %2 changed").arg(x).arg(y)));
-                ++changed;
+                inSecondary += focused.pixelColor(x, y) == theme.colorScheme.secondary ? 1 : 0;
             }
         }
     }
-    QVERIFY2(changed > 60, qPrintable(QString::number(changed)));
+    QVERIFY2(inSecondary > 60, qPrintable(QString::number(inSecondary)));
 
     // The pointer takes over: the ring goes. Pressed, and let go outside so
     // that nothing else changes; a menu opens on the press and is closed. The
