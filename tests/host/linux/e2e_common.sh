@@ -2,9 +2,11 @@
 
 # Every check runs on a virtual display of its own (KORVANE_E2E_SCREEN, width x
 # height, chooses its size): the script starts again under one unless it
-# already is.
+# already is. The server does not reset when its last client goes: a helper
+# that looked at the screen (xwininfo, the accessibility bus) would otherwise
+# leave the program starting against a server in the middle of its reset.
 if [[ -z "${KORVANE_E2E_DISPLAY:-}" ]]; then
-  exec env KORVANE_E2E_DISPLAY=1 xvfb-run -a -s "-screen 0 ${KORVANE_E2E_SCREEN:-1280x1024}x24" "$0" "$@"
+  exec env KORVANE_E2E_DISPLAY=1 xvfb-run -a -s "-screen 0 ${KORVANE_E2E_SCREEN:-1280x1024}x24 -noreset" "$0" "$@"
 fi
 
 work=$(mktemp -d)
