@@ -1,8 +1,9 @@
 #include "logic/models/windows_wlan_source.h"
 
+#include "logic/models/first_outcome_promise.h"
+
 #include <QFileInfo>
 #include <QProcess>
-#include <QPromise>
 #include <QTimer>
 
 #include <memory>
@@ -22,36 +23,10 @@
 
 namespace {
 
-// One report on its way: the first of "finished", "failed to start" and
-// "timed out" settles it; whatever comes after is ignored.
-class PendingReport {
-public:
-    PendingReport() { promise_.start(); }
-
-    QFuture<QString> future() { return promise_.future(); }
-
-    void resolve(const QString& text)
-    {
-        if (settle()) {
-            promise_.addResult(text);
-            promise_.finish();
-        }
-    }
-
-    void reject(const QString& message)
-    {
-        if (settle()) {
-            promise_.setException(std::make_exception_ptr(std::runtime_error(message.toStdString())));
-            promise_.finish();
-        }
-    }
-
-private:
-    bool settle() { return !std::exchange(settled_, true); }
-
-    QPromise<QString> promise_;
-    bool settled_ = false;
-};
+std::exception_ptr failure(const QString& message)
+{
+    return std::make_exception_ptr(std::runtime_error(message.toStdString()));
+}
 
 // netsh prints a few KB; more than this is no report, and keeping it all
 // would let a program that never stops printing take the memory.
@@ -117,7 +92,8 @@ WindowsWlanSource::~WindowsWlanSource()
 
 QFuture<QString> WindowsWlanSource::interfaces()
 {
-    auto report = std::make_shared<PendingReport>();
+    // Settled by the first of "finished", "failed to start" and "timed out".
+    auto report = std::make_shared<FirstOutcomePromise<QString>>();
     auto* process = new QProcess(&running_);
     prepareProgram(*process);
     process->setStandardInputFile(QProcess::nullDevice());
@@ -127,9 +103,10 @@ QFuture<QString> WindowsWlanSource::interfaces()
     auto* deadline = new QTimer(process);
     deadline->setSingleShot(true);
     QObject::connect(deadline, &QTimer::timeout, process, [process, report, timeout = timeout_] {
-        report->reject(QStringLiteral("The report program \"%1\" did not finish within %2 ms and was ended.")
-                           .arg(process->program())
-                           .arg(timeout.count()));
+        report->reject(
+            failure(QStringLiteral("The report program \"%1\" did not finish within %2 ms and was ended.")
+                        .arg(process->program())
+                        .arg(timeout.count())));
         // The finished signal that follows the kill deletes the process.
         endProgram(*process);
     });
@@ -141,8 +118,8 @@ QFuture<QString> WindowsWlanSource::interfaces()
         if (output->size() <= reportLimit) {
             return true;
         }
-        report->reject(QStringLiteral("The report from \"%1\" was larger than 1 MiB and was ignored.")
-                           .arg(QFileInfo(process->program()).completeBaseName()));
+        report->reject(failure(QStringLiteral("The report from \"%1\" was larger than 1 MiB and was ignored.")
+                                   .arg(QFileInfo(process->program()).completeBaseName())));
         output->clear();
         process->closeReadChannel(QProcess::StandardOutput);
         endProgram(*process);
@@ -159,7 +136,7 @@ QFuture<QString> WindowsWlanSource::interfaces()
         process, &QProcess::errorOccurred, process, [process, report](QProcess::ProcessError error) {
             // Only a failed start comes without a finished signal after it.
             if (error == QProcess::FailedToStart) {
-                report->reject(process->errorString());
+                report->reject(failure(process->errorString()));
                 process->deleteLater();
             }
         });

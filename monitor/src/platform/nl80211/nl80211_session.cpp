@@ -7,16 +7,25 @@
 #include <netlink/msg.h>
 #include <netlink/netlink.h>
 
+#include <sys/socket.h>
+#include <sys/time.h>
+
+#include <cerrno>
 #include <stdexcept>
 #include <string>
 
 namespace {
 
-// libnl returns its own error numbers, negated.
+// libnl returns its own error numbers, negated. A receive that timed out
+// is "try again" to libnl.
 [[noreturn]] void fail(int error)
 {
-    throw std::runtime_error(std::string("Reading the Wi-Fi state from the kernel failed: ")
-        + nl_geterror(error < 0 ? -error : error));
+    const int number = error < 0 ? -error : error;
+    if (number == NLE_AGAIN) {
+        throw std::runtime_error(nl80211NoAnswerText());
+    }
+    throw std::runtime_error(
+        std::string("Reading the Wi-Fi state from the kernel failed: ") + nl_geterror(number));
 }
 
 void check(int result)
@@ -54,15 +63,27 @@ Nl80211Session::Nl80211Session()
         fail(NLE_NOMEM);
     }
     check(genl_connect(socket_.get()));
-    const int id = genl_ctrl_resolve(socket_.get(), NL80211_GENL_NAME);
-    if (id >= 0) {
-        familyId_ = id;
-    } else if (id != -NLE_OBJ_NOTFOUND) {
-        fail(id);
+    const auto limit = std::chrono::duration_cast<std::chrono::microseconds>(nl80211AnswerTimeLimit);
+    const timeval timeout{
+        .tv_sec = time_t(limit.count() / 1000000), .tv_usec = suseconds_t(limit.count() % 1000000)};
+    if (setsockopt(nl_socket_get_fd(socket_.get()), SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout) != 0) {
+        fail(nl_syserr2nlerr(errno));
     }
 }
 
 Nl80211Session::~Nl80211Session() = default;
+
+bool Nl80211Session::findFamily()
+{
+    const int id = genl_ctrl_resolve(socket_.get(), NL80211_GENL_NAME);
+    if (id == -NLE_OBJ_NOTFOUND) {
+        familyId_.reset();
+        return false;
+    }
+    check(id);
+    familyId_ = id;
+    return true;
+}
 
 void Nl80211Session::dump(std::uint8_t command, std::optional<std::uint32_t> interfaceIndex,
     const std::function<void(nlmsghdr*)>& visit)
@@ -87,4 +108,9 @@ void Nl80211Session::dump(std::uint8_t command, std::optional<std::uint32_t> int
     check(nl_send_auto(socket_.get(), request.get()));
     // Reads until the dump's end marker, or an error reply.
     check(nl_recvmsgs(socket_.get(), callbacks.get()));
+}
+
+std::unique_ptr<Nl80211Channel> openNl80211Session()
+{
+    return std::make_unique<Nl80211Session>();
 }

@@ -1,34 +1,24 @@
 #pragma once
 
-#include <cstdint>
-#include <functional>
+#include "platform/nl80211/nl80211_channel.h"
+
 #include <memory>
 #include <optional>
 
 struct nl_sock;
-struct nlmsghdr;
 
-// A generic-netlink socket to the kernel, and the id of its nl80211 family,
-// both set up once when the session opens. The kernel answers a dump within
-// the receive calls, so a dump is complete when dump() returns.
-//
-// Failures throw std::runtime_error worded for the user ("Reading the Wi-Fi
-// state from the kernel failed: ..."); after one the session should be
-// opened anew, since replies of the failed request may still be queued.
-class Nl80211Session {
+// A generic-netlink socket to the kernel, and the id of its nl80211 family.
+// The kernel answers a dump within the receive calls, so a dump is complete
+// when dump() returns; a receive that waits longer than the answer time limit
+// fails.
+class Nl80211Session final : public Nl80211Channel {
 public:
     Nl80211Session();
-    ~Nl80211Session();
-    Nl80211Session(const Nl80211Session&) = delete;
-    Nl80211Session& operator=(const Nl80211Session&) = delete;
+    ~Nl80211Session() override;
 
-    // False on a kernel without nl80211 (no wireless driver loaded).
-    bool familyPresent() const { return familyId_.has_value(); }
-
-    // Asks for a dump of command, for one interface when interfaceIndex is
-    // given, and hands each reply to visit. Only while familyPresent().
+    bool findFamily() override;
     void dump(std::uint8_t command, std::optional<std::uint32_t> interfaceIndex,
-        const std::function<void(nlmsghdr*)>& visit);
+        const std::function<void(nlmsghdr*)>& visit) override;
 
 private:
     struct SocketDeleter {
@@ -38,3 +28,6 @@ private:
     std::unique_ptr<nl_sock, SocketDeleter> socket_;
     std::optional<int> familyId_;
 };
+
+// A new session, as the source opens it.
+std::unique_ptr<Nl80211Channel> openNl80211Session();

@@ -1,12 +1,18 @@
-// The native source against the real kernel of the machine the test runs on.
+// The native source against the real kernel of the machine the test runs on,
+// and against a kernel of the test's own that never answers.
 
 #include "platform/nl80211/nl80211_status_source.h"
 
+#include "../../logic/models/event_loop_wait.h"
 #include "../../logic/models/monitor_printing.h"
+#include "fake_nl80211_kernel.h"
 
 #include <QDir>
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -19,6 +25,24 @@ bool kernelHasNl80211()
     return QDir(QStringLiteral("/sys/module/cfg80211")).exists();
 }
 
+// The status once it has come, the event loop running meanwhile; rethrows a
+// failure.
+WifiStatus awaited(QFuture<WifiStatus> status)
+{
+    EXPECT_TRUE(runEventsUntil([&] { return status.isFinished(); }, 5s));
+    return status.result();
+}
+
+std::string failureOf(QFuture<WifiStatus> status)
+{
+    try {
+        awaited(status);
+    } catch (const std::runtime_error& failure) {
+        return failure.what();
+    }
+    return "no failure";
+}
+
 } // namespace
 
 TEST(Nl80211StatusSource, AKernelWithoutNl80211HasNoAdapter)
@@ -27,16 +51,51 @@ TEST(Nl80211StatusSource, AKernelWithoutNl80211HasNoAdapter)
         GTEST_SKIP() << "no /sys/module to tell whether this kernel has nl80211";
     }
     Nl80211StatusSource source;
-    QFuture<WifiStatus> status = source.status();
-    ASSERT_TRUE(status.isFinished());
     if (kernelHasNl80211()) {
         // With Wi-Fi support the answer depends on the machine's radios; it
         // must still be an answer, not a failure.
-        EXPECT_NO_THROW(status.result());
-        GTEST_SKIP() << "this kernel has nl80211; its status was "
-                     << ::testing::PrintToString(status.result());
+        WifiStatus status;
+        EXPECT_NO_THROW(status = awaited(source.status()));
+        GTEST_SKIP() << "this kernel has nl80211; its status was " << ::testing::PrintToString(status);
     }
-    EXPECT_EQ(status.result(), WifiStatus::noAdapter());
-    // The session and its family lookup are kept: the next poll answers the same.
-    EXPECT_EQ(source.status().result(), WifiStatus::noAdapter());
+    EXPECT_EQ(awaited(source.status()), WifiStatus::noAdapter());
+    EXPECT_EQ(awaited(source.status()), WifiStatus::noAdapter());
+}
+
+TEST(Nl80211StatusSource, AKernelThatNeverAnswersFailsThePollInTimeAndTheNextStartsAfresh)
+{
+    auto kernel = std::make_shared<FakeNl80211Kernel>();
+    kernel->setInterfaces({interfaceReply(3)});
+    kernel->holdDumps();
+    const auto releaseAtEnd = qScopeGuard([&] { kernel->release(); });
+    Nl80211StatusSource source(kernel->opener());
+
+    // The caller's thread is not held: the poll is still open when it returns.
+    QFuture<WifiStatus> first = source.status();
+    QFuture<WifiStatus> second = source.status();
+    EXPECT_FALSE(first.isFinished());
+    EXPECT_EQ(failureOf(first), nl80211NoAnswerText());
+    EXPECT_EQ(failureOf(second), nl80211NoAnswerText()) << "a poll while one is under way shares it";
+
+    // Still held: a poll fails at once, and opens nothing.
+    QFuture<WifiStatus> whileHeld = source.status();
+    EXPECT_TRUE(whileHeld.isFinished());
+    EXPECT_EQ(failureOf(whileHeld), nl80211NoAnswerText());
+    EXPECT_EQ(kernel->channelsOpened(), 1);
+
+    // Once the held reading is over, a new channel answers.
+    kernel->release();
+    WifiStatus next;
+    EXPECT_TRUE(runEventsUntil(
+        [&] {
+            try {
+                next = awaited(source.status());
+                return true;
+            } catch (const std::runtime_error&) {
+                return false;
+            }
+        },
+        5s));
+    EXPECT_EQ(next, WifiStatus::blank());
+    EXPECT_EQ(kernel->channelsOpened(), 2);
 }

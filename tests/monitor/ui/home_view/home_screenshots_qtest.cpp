@@ -5,10 +5,8 @@
 #include "korvane_view_fixture.h"
 
 #include "app/bootstrap/quorvel_provider_scope.h"
-#include "app/quorvel_app/quorvel_app.h"
 #include "app/shell/quorvel_about_dialog.h"
 #include "app/shell/quorvel_shell.h"
-#include "ui/home_view/korvane_home.h"
 
 #include <QApplication>
 #include <QDir>
@@ -60,10 +58,7 @@ void HomeScreenshots::window()
     auto settings = std::make_shared<MemorySettingsService>(QStringLiteral("screenshots"));
     settings->setString(QStringLiteral("themeMode"), themeMode);
 
-    QuorvelProviderScope root(viewOverrides(source, locale, settings), [](ProviderContainer& container) {
-        return std::make_unique<QuorvelApp>(
-            container, [](ProviderContainer& inner) { return std::make_unique<KorvaneHome>(inner); });
-    });
+    QuorvelProviderScope root(viewOverrides(source, locale, settings), frameAroundHome);
     root.resize(1100, 760);
     root.show();
     QVERIFY(QTest::qWaitForWindowExposed(&root));
@@ -146,11 +141,7 @@ std::unique_ptr<QuorvelProviderScope> HomeScreenshots::quietWindow(
     auto settings = std::make_shared<MemorySettingsService>(QStringLiteral("screenshots"));
     settings->setString(QStringLiteral("themeMode"), themeMode);
     auto root = std::make_unique<QuorvelProviderScope>(
-        viewOverrides(std::make_shared<FakeWlanSource>(), locale, settings),
-        [](ProviderContainer& container) {
-            return std::make_unique<QuorvelApp>(
-                container, [](ProviderContainer& inner) { return std::make_unique<KorvaneHome>(inner); });
-        });
+        viewOverrides(std::make_shared<FakeWlanSource>(), locale, settings), frameAroundHome);
     root->resize(1100, 760);
     root->show();
     return root;

@@ -4,8 +4,6 @@
 #include "korvane_view_fixture.h"
 
 #include "app/bootstrap/quorvel_provider_scope.h"
-#include "app/quorvel_app/quorvel_app.h"
-#include "ui/home_view/korvane_home.h"
 #include "ui/theme/quorvel_theme.h"
 #include "ui/theme/theme_mode_controller.h"
 
@@ -22,11 +20,7 @@ namespace {
 struct HomeScope {
     explicit HomeScope(const QString& themeMode)
         : source(std::make_shared<FakeWlanSource>())
-        , root(viewOverrides(source, QuorvelLocale::en, settingsWith(themeMode)),
-              [](ProviderContainer& container) {
-                  return std::make_unique<QuorvelApp>(container,
-                      [](ProviderContainer& inner) { return std::make_unique<KorvaneHome>(inner); });
-              })
+        , root(viewOverrides(source, QuorvelLocale::en, settingsWith(themeMode)), frameAroundHome)
     {
         root.resize(1100, 760);
     }

@@ -9,9 +9,11 @@
 #include "app/app_providers/app_providers.h"
 #include "app/bootstrap/memory_settings_service.h"
 #include "app/locale/quorvel_locale_controller.h"
+#include "app/quorvel_app/quorvel_app.h"
 #include "di/korvane_providers.h"
 #include "logic/models/wlan_source.h"
 #include "state/provider_container.h"
+#include "ui/home_view/korvane_home.h"
 
 #include <QFuture>
 #include <QString>
@@ -107,6 +109,14 @@ inline std::vector<Override> viewOverrides(std::shared_ptr<FakeWlanSource> sourc
     overrides.push_back(wifiStatusSourceProvider.overrideWithValue(std::move(statusSource)));
     overrides.push_back(fixedLocale(locale));
     return overrides;
+}
+
+// The root view's content as the program builds it: the frame around the
+// home screen.
+inline std::unique_ptr<QWidget> frameAroundHome(ProviderContainer& container)
+{
+    return std::make_unique<QuorvelApp>(
+        container, [](ProviderContainer& inner) { return std::make_unique<KorvaneHome>(inner); });
 }
 
 // One measurement, waited for until its state is published.
