@@ -5,8 +5,11 @@
 //
 //   product_probe full <korvane.exe>   window, first frame, size and place,
 //                                      graph, keyboard on the theme button,
-//                                      theme button, language menu, close,
-//                                      settings
+//                                      the focus ring going with Tab round
+//                                      the header buttons and the footer
+//                                      link, Return and Escape on the
+//                                      language menu, theme button, language
+//                                      menu, close, settings
 //   product_probe run <korvane.exe> [expectation...]
 //                                      window, size and place, graph, close
 //                                      (exit code 0)
@@ -39,6 +42,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cwchar>
@@ -480,6 +484,115 @@ std::string backgroundTheme(const Capture& image, int dpi)
     return level > 160 ? "light" : level < 100 ? "dark" : "neither (luminance " + std::to_string(level) + ")";
 }
 
+// The three header buttons, by the distance of their centres from the
+// client area's right edge, in logical pixels; their centres lie 32 below
+// its top.
+constexpr struct {
+    const char* name;
+    int fromRight;
+} headerButtons[]{{"theme", 108}, {"language", 68}, {"menu", 28}};
+
+// Pixels that differ from the unfocused window on the focus ring's circle
+// around a header button (2 to 5 pixels outside its 40-pixel circle), above
+// and below it: the buttons sit side by side, and beside a button its
+// neighbour's ring crosses the circle.
+int ringPixels(const Capture& now, const Capture& unfocused, int fromRight, int dpi)
+{
+    const double centreX = now.width - MulDiv(fromRight, dpi, 96);
+    const double centreY = MulDiv(32, dpi, 96);
+    const double pi = 3.14159265358979;
+    int differing = 0;
+    for (const double radius : {23.0, 24.0}) {
+        // From 45 to 135 degrees, and from 225 to 315.
+        for (const double arc : {0.0, pi}) {
+            for (int step = 0; step <= 16; ++step) {
+                const double angle = arc + pi / 4 + step * pi / 32;
+                const int x = static_cast<int>(centreX + radius * dpi / 96 * std::cos(angle));
+                const int y = static_cast<int>(centreY + radius * dpi / 96 * std::sin(angle));
+                if (x >= 0 && y >= 0 && x < now.width && y < now.height
+                    && distance(now.at(x, y), unfocused.at(x, y)) > 30)
+                    ++differing;
+            }
+        }
+    }
+    return differing;
+}
+
+// Pixels of the footer's left part that differ from the unfocused window.
+int footerPixels(const Capture& now, const Capture& unfocused, int dpi)
+{
+    int differing = 0;
+    for (int y = now.height - MulDiv(30, dpi, 96); y < now.height; ++y)
+        for (int x = 0; x < std::min(now.width, MulDiv(300, dpi, 96)); ++x)
+            if (distance(now.at(x, y), unfocused.at(x, y)) > 30)
+                ++differing;
+    return differing;
+}
+
+// The process's visible top-level windows: its main window, and a menu
+// while one is open.
+int visibleWindows(DWORD processId)
+{
+    struct Count {
+        DWORD processId;
+        int windows;
+    } counted{processId, 0};
+    EnumWindows(
+        [](HWND candidate, LPARAM parameter) -> BOOL {
+            auto* count = reinterpret_cast<Count*>(parameter);
+            DWORD owner = 0;
+            GetWindowThreadProcessId(candidate, &owner);
+            if (owner == count->processId && IsWindowVisible(candidate))
+                ++count->windows;
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&counted));
+    return counted.windows;
+}
+
+// With the theme button focused from the keyboard: the focus ring goes with
+// Tab from button to button and on to the footer link, and back round to the
+// theme button; Return opens the focused language menu and Escape closes it.
+void checkKeyboardFocus(HWND window, int dpi, const Capture& unfocused)
+{
+    const auto focusIsOn = [&](int focused, std::string& seen) {
+        const Capture now = capture(window);
+        seen.clear();
+        bool only = true;
+        for (int i = 0; i < 3; ++i) {
+            const int ring = ringPixels(now, unfocused, headerButtons[i].fromRight, dpi);
+            seen
+                += std::string(seen.empty() ? "" : ", ") + headerButtons[i].name + " " + std::to_string(ring);
+            only = only && (i == focused ? ring >= 30 : ring == 0);
+        }
+        const int footer = footerPixels(now, unfocused, dpi);
+        seen += ", footer " + std::to_string(footer);
+        return only && (focused == 3 ? footer > 100 : footer == 0);
+    };
+    const char* const stops[]{"the theme button", "the language menu", "the overflow menu", "the footer link",
+        "the theme button again"};
+    for (int stop = 0; stop < 5; ++stop) {
+        if (stop > 0)
+            pressKey(VK_TAB);
+        std::string seen;
+        const bool shown = waitFor(2000, [&] { return focusIsOn(stop % 4, seen); });
+        if (!shown)
+            save(capture(window), L"probe-focus-" + std::to_wstring(stop));
+        check(shown,
+            std::string("Tab: the focus ring is on ") + stops[stop] + " alone (ring pixels: " + seen + ")");
+    }
+
+    DWORD processId = 0;
+    GetWindowThreadProcessId(window, &processId);
+    const int before = visibleWindows(processId);
+    pressKey(VK_TAB);
+    pressKey(VK_RETURN);
+    check(waitFor(3000, [&] { return visibleWindows(processId) > before; }),
+        "Return on the focused language button opens its menu");
+    pressKey(VK_ESCAPE);
+    check(waitFor(3000, [&] { return visibleWindows(processId) == before; }), "Escape closes the menu");
+}
+
 enum class Scenario { full, run, shot };
 
 void runScenario(
@@ -583,10 +696,12 @@ void runScenario(
         // Right after start, before any click (the application has focused
         // its window by now): the keys reach the content, and Tab moves to
         // the theme button first (following the system -> light).
+        const Capture unfocused = capture(window);
         pressKey(VK_TAB);
         pressKey(VK_SPACE);
         check(waitFor(3000, [] { return settingsHave("themeMode", "light"); }),
             "right after start, Tab and Space press the theme button and \"light\" is stored");
+        checkKeyboardFocus(window, dpi, unfocused);
     }
 
     if (!expectations.theme.empty()) {
