@@ -122,11 +122,16 @@ def show_menu(owner):
 
 
 def open_menu(owner):
-    """The button's menu once it shows, with its entries."""
+    """The button's menu once it shows, named as the button, with its entries."""
 
     def showing_menu():
         for child in children(owner):
-            if child.getRoleName() in ("menu", "popup menu") and "showing" in states(child) and child.childCount > 0:
+            if (
+                child.getRoleName() in ("menu", "popup menu")
+                and child.name == owner.name
+                and "showing" in states(child)
+                and child.childCount > 0
+            ):
                 return child
         return None
 

@@ -94,6 +94,10 @@ void QuorvelIconButton::setLabel(const QString& words)
 {
     setToolTip(words);
     setAccessibleName(words);
+    // An open menu is announced by the same words.
+    if (menu() != nullptr) {
+        menu()->setAccessibleName(words);
+    }
 }
 
 void QuorvelIconButton::keyPressEvent(QKeyEvent* event)

@@ -15,7 +15,8 @@ public:
     explicit QuorvelIconButton(MaterialIcon icon, QWidget* parent = nullptr);
 
     void setGlyph(MaterialIcon icon);
-    // The words that a hover shows and a screen reader speaks.
+    // The words that a hover shows and a screen reader speaks, for the
+    // button and for its menu; set after the menu.
     void setLabel(const QString& words);
 
 protected:
