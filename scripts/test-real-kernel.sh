@@ -36,8 +36,13 @@ fi
 
 # Debian's kernel, the version linux-image-amd64 stands for now.
 mkdir -p "$work/kernel"
-package=$(apt-cache depends linux-image-amd64 2>/dev/null | awk '/Depends: linux-image-[0-9]/ { print $2; exit }')
-[[ -n "$package" ]] || give_up "apt-cache knows no linux-image-amd64; run apt-get update"
+kernel_package() {
+  apt-cache depends linux-image-amd64 2>/dev/null | awk '/Depends: linux-image-[0-9]/ { print $2; exit }'
+}
+package=$(kernel_package)
+# A machine whose package lists were cleaned knows no package at all.
+[[ -n "$package" ]] || { apt-get update -qq && package=$(kernel_package); }
+[[ -n "$package" ]] || give_up "apt-cache knows no linux-image-amd64, also after apt-get update"
 deb=$(ls "$work/kernel/${package}_"*.deb 2>/dev/null | head -n 1)
 if [[ -z "$deb" ]]; then
   echo "Downloading $package"
