@@ -7,51 +7,67 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFuture>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPromise>
 
 #include <exception>
+#include <filesystem>
 #include <iostream>
+
+namespace fs = std::filesystem;
 
 namespace {
 
 constexpr auto makerFolder = "Quorvel";
 
-QString joinPath(const QString& base, const QString& part)
+// A variable that is set and not empty, as a path spelled as the system
+// spells it: on Linux its bytes as they are, whether or not they are UTF-8
+// text, so that the folder named is the very one.
+std::optional<fs::path> environmentPath(const char* name)
 {
-    if (base.endsWith(QDir::separator()) || base.endsWith(QLatin1Char('/'))) {
-        return base + part;
-    }
-    return base + QDir::separator() + part;
-}
-
-// A variable that is set and not empty.
-std::optional<QString> nonEmptyEnvironment(const char* name)
-{
-    QString value = qEnvironmentVariable(name);
+#ifdef Q_OS_WIN
+    const QString value = qEnvironmentVariable(name);
     if (value.isEmpty()) {
         return std::nullopt;
     }
-    return value;
+    return fs::path(value.toStdWString());
+#else
+    const QByteArray value = qgetenv(name);
+    if (value.isEmpty()) {
+        return std::nullopt;
+    }
+    return fs::path(value.toStdString());
+#endif
 }
 
-QString userConfigurationBase()
+fs::path userConfigurationBase()
 {
-    if (auto appData = nonEmptyEnvironment("APPDATA")) {
+    if (auto appData = environmentPath("APPDATA")) {
         return *appData;
     }
 #if !defined(Q_OS_WIN)
     // Systems without APPDATA keep per-user configuration here instead.
-    if (auto xdg = nonEmptyEnvironment("XDG_CONFIG_HOME"); xdg && QDir::isAbsolutePath(*xdg)) {
+    if (auto xdg = environmentPath("XDG_CONFIG_HOME"); xdg && xdg->is_absolute()) {
         return *xdg;
     }
-    if (auto home = nonEmptyEnvironment("HOME")) {
-        return joinPath(*home, QStringLiteral(".config"));
+    if (auto home = environmentPath("HOME")) {
+        return *home / ".config";
     }
 #endif
-    return QDir::tempPath();
+    return fs::path(QDir::tempPath().toStdU16String());
+}
+
+// The folder's name for messages.
+QString displayName(const fs::path& folder)
+{
+#ifdef Q_OS_WIN
+    return QDir::toNativeSeparators(QString::fromStdWString(folder.native()));
+#else
+    return QFile::decodeName(QByteArray::fromStdString(folder.native()));
+#endif
 }
 
 struct WindowStep {
@@ -131,12 +147,13 @@ QFuture<void> QuorvelBootstrap::run(
         });
 }
 
-QString QuorvelBootstrap::settingsDirectory(const QString& id)
+fs::path QuorvelBootstrap::settingsDirectory(const QString& id)
 {
-    if (auto dataDir = nonEmptyEnvironment("QUORVEL_DATA_DIR")) {
-        return joinPath(*dataDir, id);
+    const fs::path application(id.toStdU16String());
+    if (auto dataDir = environmentPath("QUORVEL_DATA_DIR")) {
+        return *dataDir / application;
     }
-    return joinPath(joinPath(userConfigurationBase(), QString::fromLatin1(makerFolder)), id);
+    return userConfigurationBase() / makerFolder / application;
 }
 
 std::vector<Override> QuorvelBootstrap::overrides(
@@ -152,14 +169,13 @@ std::vector<Override> QuorvelBootstrap::overrides(
     return all;
 }
 
-std::shared_ptr<SettingsService> QuorvelBootstrap::openSettings(const QString& folder)
+std::shared_ptr<SettingsService> QuorvelBootstrap::openSettings(const fs::path& folder)
 {
     try {
         return std::make_shared<JsonSettingsService>(folder);
     } catch (const std::exception& failure) {
-        const QString reason
-            = QStringLiteral("cannot use the settings folder \"%1\": %2")
-                  .arg(QDir::toNativeSeparators(folder), QString::fromLocal8Bit(failure.what()));
+        const QString reason = QStringLiteral("cannot use the settings folder \"%1\": %2")
+                                   .arg(displayName(folder), QString::fromLocal8Bit(failure.what()));
         std::cerr << reason.toStdString() << '\n';
         return std::make_shared<MemorySettingsService>(reason);
     }

@@ -9,6 +9,7 @@
 #include <QFuture>
 #include <QString>
 
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -22,8 +23,9 @@ public:
         QuorvelEngineBinding engine);
 
     // The folder of settings.json for the application id; reads the
-    // environment and creates nothing.
-    static QString settingsDirectory(const QString& id);
+    // environment and creates nothing. The variables' values are taken as
+    // the system spells file names, not decoded as text.
+    static std::filesystem::path settingsDirectory(const QString& id);
 
     // appSpecProvider, settingsServiceProvider, then the extras, in that order.
     static std::vector<Override> overrides(
@@ -31,7 +33,7 @@ public:
 
     // The settings store on folder; when the folder cannot be used, a store
     // that keeps choices for this run only, with the reason on stderr.
-    static std::shared_ptr<SettingsService> openSettings(const QString& folder);
+    static std::shared_ptr<SettingsService> openSettings(const std::filesystem::path& folder);
 
     // The window options as the window-management plugin takes them.
     static QByteArray windowOptionsJson(const AppSpec& spec);

@@ -1,13 +1,14 @@
 #include "services/settings/json_settings_service.h"
 
+#include "services/settings/settings_file_reader.h"
 #include "services/settings/settings_file_writer.h"
+#include "services/settings/settings_folder_lock.h"
+#include "services/settings/unreadable_settings_file.h"
 
 #include <QPromise>
 
+#include <algorithm>
 #include <cstdio>
-#include <fstream>
-#include <ios>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
@@ -16,33 +17,28 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path settingsFileIn(const QString& folder)
+fs::path settingsFileIn(const fs::path& folder)
 {
-    const fs::path path(folder.toStdU16String());
-    fs::create_directories(path);
-    return path / "settings.json";
+    fs::create_directories(folder);
+    return folder / "settings.json";
 }
 
-// Anything but a readable, well-formed JSON object counts as no settings.
-SettingsDocument load(const fs::path& file)
+// Whether changes holds key with value still: not set anew meanwhile.
+bool holds(const std::vector<std::pair<std::string, std::string>>& changes, const std::string& key,
+    const std::string& value)
 {
-    // A file that cannot be opened reads as no text, which does not parse.
-    std::string text;
-    try {
-        std::ifstream stream(file, std::ios::binary);
-        text.assign(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
-    } catch (const std::ios_base::failure&) {
-        return {};
-    }
-    return SettingsDocument::fromText(text);
+    return std::find(changes.begin(), changes.end(), std::make_pair(key, value)) != changes.end();
 }
 
 } // namespace
 
-JsonSettingsService::JsonSettingsService(const QString& folder)
+JsonSettingsService::JsonSettingsService(const fs::path& folder)
     : settingsFile_(settingsFileIn(folder))
-    , values_(load(settingsFile_))
 {
+    const SettingsFileBytes file = readSettingsFile(settingsFile_);
+    if (file.bytes) {
+        values_ = SettingsDocument::fromText(*file.bytes).value_or(SettingsDocument());
+    }
     writes_.setMaxThreadCount(1);
 }
 
@@ -65,7 +61,16 @@ QFuture<void> JsonSettingsService::setString(const QString& key, const QString& 
 {
     {
         const std::lock_guard lock(mutex_);
-        values_.setText(key.toStdString(), value.toStdString());
+        const std::string keyText = key.toStdString();
+        const std::string valueText = value.toStdString();
+        values_.setText(keyText, valueText);
+        const auto change = std::find_if(unwritten_.begin(), unwritten_.end(),
+            [&](const auto& unwritten) { return unwritten.first == keyText; });
+        if (change == unwritten_.end()) {
+            unwritten_.emplace_back(keyText, valueText);
+        } else {
+            change->second = valueText;
+        }
     }
     // QThreadPool takes copyable jobs only, hence the shared promise.
     auto promise = std::make_shared<QPromise<void>>();
@@ -88,10 +93,39 @@ QFuture<void> JsonSettingsService::setString(const QString& key, const QString& 
 
 void JsonSettingsService::write()
 {
-    std::string text;
+    Changes changes;
     {
         const std::lock_guard lock(mutex_);
-        text = values_.toText();
+        changes = unwritten_;
     }
-    writeSettingsFile(settingsFile_, text);
+    {
+        const SettingsFolderLock folderLock(settingsFile_.parent_path());
+        writeSettingsFile(settingsFile_, currentDocumentWith(changes).toText());
+    }
+    // A key set again meanwhile stays for the write that set it.
+    const std::lock_guard lock(mutex_);
+    unwritten_.erase(std::remove_if(unwritten_.begin(), unwritten_.end(),
+                         [&](const auto& change) { return holds(changes, change.first, change.second); }),
+        unwritten_.end());
+}
+
+SettingsDocument JsonSettingsService::currentDocumentWith(const Changes& changes)
+{
+    const SettingsFileBytes file = readSettingsFile(settingsFile_);
+    std::optional<SettingsDocument> document
+        = file.bytes ? SettingsDocument::fromText(*file.bytes) : std::optional<SettingsDocument>();
+    if (file.exists && !document) {
+        const fs::path aside = setUnreadableFileAside(settingsFile_);
+        // Its name is plain ASCII, whatever the folder's.
+        std::fprintf(stderr, "settings.json could not be read; it is kept beside it as %s.\n",
+            aside.filename().string().c_str());
+    }
+    if (!document) {
+        const std::lock_guard lock(mutex_);
+        document = values_;
+    }
+    for (const auto& [key, value] : changes) {
+        document->setText(key, value);
+    }
+    return std::move(*document);
 }

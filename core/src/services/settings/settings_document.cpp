@@ -257,7 +257,7 @@ std::string nested(const std::string& valueText)
 
 } // namespace
 
-SettingsDocument SettingsDocument::fromText(std::string_view text)
+std::optional<SettingsDocument> SettingsDocument::fromText(std::string_view text)
 {
     // The byte-order mark the JSON library skips as well.
     if (text.substr(0, 3) == "\xEF\xBB\xBF") {
@@ -265,11 +265,11 @@ SettingsDocument SettingsDocument::fromText(std::string_view text)
     }
     const ScannedText scanned = scan(text);
     if (scanned.refused || !json::accept(scanned.representable)) {
-        return {};
+        return std::nullopt;
     }
     const std::string_view body = trimmed(text);
     if (body.empty() || body.front() != '{') {
-        return {};
+        return std::nullopt;
     }
     const std::size_t open = scanned.objectOpen;
     const std::size_t close = scanned.objectClose;
@@ -288,7 +288,7 @@ SettingsDocument SettingsDocument::fromText(std::string_view text)
         if (!holdsKeptToken(scanned, begin, colon)) {
             const json key = json::parse(member.keyText, nullptr, false);
             if (!key.is_string()) {
-                return {};
+                return std::nullopt;
             }
             member.key = key.get<std::string>();
             member.keyText = key.dump();
@@ -296,7 +296,7 @@ SettingsDocument SettingsDocument::fromText(std::string_view text)
         if (!holdsKeptToken(scanned, colon, end)) {
             member.value = json::parse(member.valueText, nullptr, false);
             if (member.value->is_discarded()) {
-                return {};
+                return std::nullopt;
             }
             member.valueText.clear();
         }

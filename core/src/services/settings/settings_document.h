@@ -22,9 +22,9 @@ public:
     // with the depth, stays small.
     static constexpr int maxNesting = 512;
 
-    // The members of a JSON object text; empty for anything else (not JSON,
-    // not UTF-8, nested deeper than maxNesting, or not an object).
-    static SettingsDocument fromText(std::string_view text);
+    // The members of a JSON object text; nothing for anything else (not
+    // JSON, not UTF-8, nested deeper than maxNesting, or not an object).
+    static std::optional<SettingsDocument> fromText(std::string_view text);
 
     bool empty() const { return members_.empty(); }
 

@@ -162,7 +162,14 @@ fs::path writeTemporaryFile(const fs::path& target, std::string_view content)
             writeNewFile(temporary, content);
             return temporary;
         } catch (const fs::filesystem_error& error) {
-            if (error.code() != std::errc::file_exists || attempt == 16) {
+            if (error.code() != std::errc::file_exists) {
+                // Made by this write, but not complete: nobody else would
+                // ever remove it.
+                std::error_code ignored;
+                fs::remove(temporary, ignored);
+                throw;
+            }
+            if (attempt == 16) {
                 throw;
             }
         }
@@ -247,8 +254,15 @@ void writeSettingsFile(const fs::path& target, std::string_view content, RenameF
     const fs::path temporary = writeTemporaryFile(target, content);
     if (rename(temporary, target)) {
         // Refused, for instance while another program holds the file open
-        // without sharing deletion: overwrite it in place instead.
-        copyOver(temporary, target);
+        // without sharing deletion: overwrite it in place instead. The
+        // temporary file goes whether that works or not.
+        try {
+            copyOver(temporary, target);
+        } catch (const fs::filesystem_error&) {
+            std::error_code ignored;
+            fs::remove(temporary, ignored);
+            throw;
+        }
         fs::remove(temporary);
     }
     removeAbandonedTemporaryFiles(target);

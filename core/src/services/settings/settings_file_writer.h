@@ -35,8 +35,9 @@ inline constexpr std::chrono::minutes abandonedTemporaryAge{10};
 // many processes write it at once: each write puts the text into a temporary
 // file of its own beside target (made new, never through a link), which
 // reaches the disk and is then renamed over target. Where the rename is
-// refused, the temporary file is copied over target and deleted. Afterwards
-// abandoned temporary files of target, regular files only, are removed.
+// refused, the temporary file is copied over target and deleted. A failed
+// write removes its temporary file too. Afterwards abandoned temporary files
+// of target, regular files only, are removed.
 // Throws std::filesystem::filesystem_error when a step fails.
 void writeSettingsFile(
     const std::filesystem::path& target, std::string_view content, RenameFunction rename = renameReplacing);

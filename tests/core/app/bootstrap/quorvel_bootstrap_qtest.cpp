@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 
@@ -72,6 +73,7 @@ private slots:
     void cleanup();
     void settingsDirectory_data();
     void settingsDirectory();
+    void dataDirIsTakenByteForByte();
     void overridesPutTheStartUpProductsFirst();
     void runPreparesTheWindowThenHandsOverTheRoot();
     void windowFailuresAreSkipped_data();
@@ -157,12 +159,27 @@ void QuorvelBootstrapTest::settingsDirectory()
             qputenv(environmentNames[i], values[i].toUtf8());
         }
     }
-    QCOMPARE(QuorvelBootstrap::settingsDirectory("korvane"), expected);
+    QCOMPARE(QString::fromStdString(QuorvelBootstrap::settingsDirectory("korvane").string()), expected);
+}
+
+void QuorvelBootstrapTest::dataDirIsTakenByteForByte()
+{
+    // Not UTF-8: decoded as text, the byte would become a replacement
+    // character, and the settings would go to another folder.
+    const QByteArray dataDir = QFile::encodeName(data_.path()) + "/caf\xE9";
+    qputenv("QUORVEL_DATA_DIR", dataDir);
+    const std::filesystem::path folder = QuorvelBootstrap::settingsDirectory("korvane");
+    QCOMPARE(QByteArray::fromStdString(folder.native()), dataDir + "/korvane");
+
+    auto settings = QuorvelBootstrap::openSettings(folder);
+    settings->setString("themeMode", "dark").waitForFinished();
+    QVERIFY(std::filesystem::is_regular_file(
+        std::filesystem::path((dataDir + "/korvane/settings.json").toStdString())));
 }
 
 void QuorvelBootstrapTest::overridesPutTheStartUpProductsFirst()
 {
-    auto settings = QuorvelBootstrap::openSettings(data_.path());
+    auto settings = QuorvelBootstrap::openSettings(data_.path().toStdString());
     {
         ProviderContainer container(QuorvelBootstrap::overrides(quorvelTestSpec(), settings, {}));
         QCOMPARE(container.overriddenNames(),
@@ -244,7 +261,7 @@ void QuorvelBootstrapTest::unusableSettingsFolderKeepsChoicesForTheRun()
     blocker.close();
     const QString folder = data_.filePath("blocker/korvane");
 
-    auto settings = QuorvelBootstrap::openSettings(folder);
+    auto settings = QuorvelBootstrap::openSettings(folder.toStdString());
     QVERIFY(settings);
     QCOMPARE(settings->getString("themeMode"), std::nullopt);
     QFuture<void> write = settings->setString("themeMode", "dark");

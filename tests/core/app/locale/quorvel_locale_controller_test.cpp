@@ -181,7 +181,7 @@ TEST(QuorvelLocaleController, StoredNumberCountsAsNothingStored)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(R"({"themeMode": "dark", "locale": 7})");
     file.close();
-    auto settings = std::make_shared<JsonSettingsService>(folder.path());
+    auto settings = std::make_shared<JsonSettingsService>(folder.path().toStdString());
     Inputs inputs{std::nullopt, text(u"Russian"), text(u"en_US")};
     {
         auto container = makeContainer(settings, inputs);

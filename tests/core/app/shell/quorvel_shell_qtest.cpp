@@ -60,7 +60,7 @@ public:
 class WatchedJsonSettings final : public SettingsService {
 public:
     explicit WatchedJsonSettings(const QString& folder)
-        : store(folder)
+        : store(folder.toStdString())
     {
     }
     std::optional<QString> getString(const QString& key) const override { return store.getString(key); }

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include <filesystem>
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -17,8 +18,8 @@ namespace {
 class JsonSettings : public testing::Test {
 protected:
     QTemporaryDir root_;
-    QString folder_ = root_.filePath(QStringLiteral("Quorvel/korvane"));
-    fs::path file_ = fs::path(folder_.toStdString()) / "settings.json";
+    fs::path folder_ = root_.filePath(QStringLiteral("Quorvel/korvane")).toStdString();
+    fs::path file_ = folder_ / "settings.json";
 
     void givenFile(const std::string& bytes)
     {
@@ -59,7 +60,12 @@ TEST_F(JsonSettings, WritesTwoSpaceIndentedMembersInTheOrderKeysFirstAppeared)
     // Replacing a value keeps the member where it was.
     settings.setString(QStringLiteral("locale"), QStringLiteral("de")).waitForFinished();
     EXPECT_EQ(readBytes(file_), "{\n  \"locale\": \"de\",\n  \"themeMode\": \"dark\"\n}");
-    EXPECT_EQ(std::distance(fs::directory_iterator(file_.parent_path()), fs::directory_iterator()), 1);
+    // No temporary file is left; the lock file stays for the next writer.
+    std::set<fs::path> names;
+    for (const auto& entry : fs::directory_iterator(folder_)) {
+        names.insert(entry.path().filename());
+    }
+    EXPECT_EQ(names, (std::set<fs::path>{"settings.json", "settings.json.lock"}));
 }
 
 TEST_F(JsonSettings, QuickSetsAreAllVisibleAtOnceAndAllReachTheFile)

@@ -23,7 +23,8 @@ class SettingsDocumentKeptValue : public testing::TestWithParam<KeptValue> { };
 TEST(SettingsDocument, ReadsTextMembersOnly)
 {
     const SettingsDocument document
-        = SettingsDocument::fromText(R"({"locale": "de", "themeMode": 2, "n": null, "o": {"locale": "x"}})");
+        = SettingsDocument::fromText(R"({"locale": "de", "themeMode": 2, "n": null, "o": {"locale": "x"}})")
+              .value();
     EXPECT_EQ(document.text("locale"), "de");
     EXPECT_EQ(document.text("themeMode"), std::nullopt);
     EXPECT_EQ(document.text("n"), std::nullopt);
@@ -33,7 +34,8 @@ TEST(SettingsDocument, ReadsTextMembersOnly)
 TEST(SettingsDocument, RepeatedKeyKeepsItsFirstPlaceAndItsLastValue)
 {
     const SettingsDocument document = SettingsDocument::fromText(
-        "\xEF\xBB\xBF{\"locale\": \"ja\", \"themeMode\": \"dark\", \"locale\": \"ko\"}");
+        "\xEF\xBB\xBF{\"locale\": \"ja\", \"themeMode\": \"dark\", \"locale\": \"ko\"}")
+                                          .value();
     EXPECT_EQ(document.text("locale"), "ko");
     EXPECT_EQ(document.toText(), "{\n  \"locale\": \"ko\",\n  \"themeMode\": \"dark\"\n}");
 }
@@ -44,13 +46,14 @@ TEST_P(SettingsDocumentKeptValue, IsWrittenBackAsReadBesideTheReadableMembers)
 {
     const std::string value = GetParam().text;
     SettingsDocument document = SettingsDocument::fromText(
-        "{\"locale\": \"de\",\n\"odd\" :  " + value + " , \"themeMode\": \"dark\"}");
+        "{\"locale\": \"de\",\n\"odd\" :  " + value + " , \"themeMode\": \"dark\"}")
+                                    .value();
     EXPECT_EQ(document.text("locale"), "de");
     EXPECT_EQ(document.text("odd"), std::nullopt);
     document.setText("themeMode", "light");
     const std::string written = document.toText();
     EXPECT_EQ(written, "{\n  \"locale\": \"de\",\n  \"odd\": " + value + ",\n  \"themeMode\": \"light\"\n}");
-    EXPECT_EQ(SettingsDocument::fromText(written).toText(), written);
+    EXPECT_EQ(SettingsDocument::fromText(written).value().toText(), written);
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, SettingsDocumentKeptValue,
@@ -65,7 +68,8 @@ TEST(SettingsDocument, ReadsWhatTheLibraryHoldsAsBefore)
     // A number too small for a double reads as zero; a surrogate pair is one
     // character; the largest double is no overflow.
     const SettingsDocument document = SettingsDocument::fromText(
-        R"({"tiny": 1e-400, "pair": "\ud83d\ude00", "max": 1.7976931348623157e308})");
+        R"({"tiny": 1e-400, "pair": "\ud83d\ude00", "max": 1.7976931348623157e308})")
+                                          .value();
     EXPECT_EQ(document.text("pair"), "\xF0\x9F\x98\x80");
     EXPECT_EQ(document.toText(),
         "{\n  \"tiny\": 0.0,\n  \"pair\": \"\xF0\x9F\x98\x80\",\n  \"max\": 1.7976931348623157e+308\n}");
@@ -73,14 +77,14 @@ TEST(SettingsDocument, ReadsWhatTheLibraryHoldsAsBefore)
 
 TEST(SettingsDocument, KeyThatCannotBeReadIsKeptAsWritten)
 {
-    SettingsDocument document = SettingsDocument::fromText(R"({"\ud800": 1, "locale": "de"})");
+    SettingsDocument document = SettingsDocument::fromText(R"({"\ud800": 1, "locale": "de"})").value();
     document.setText("locale", "fr");
     EXPECT_EQ(document.toText(), "{\n  \"\\ud800\": 1,\n  \"locale\": \"fr\"\n}");
 }
 
 TEST(SettingsDocument, SettingAMemberKeptAsWrittenReplacesIt)
 {
-    SettingsDocument document = SettingsDocument::fromText(R"({"locale": 1e400})");
+    SettingsDocument document = SettingsDocument::fromText(R"({"locale": 1e400})").value();
     document.setText("locale", "de");
     EXPECT_EQ(document.text("locale"), "de");
     EXPECT_EQ(document.toText(), "{\n  \"locale\": \"de\"\n}");
@@ -91,7 +95,7 @@ TEST(SettingsDocument, NestingUpToTheBoundLoads)
     // The object itself is the first level.
     const std::string deepest = nestedArrays(SettingsDocument::maxNesting - 1, "1");
     const SettingsDocument document
-        = SettingsDocument::fromText("{\"deep\": " + deepest + ", \"locale\": \"de\"}");
+        = SettingsDocument::fromText("{\"deep\": " + deepest + ", \"locale\": \"de\"}").value();
     EXPECT_EQ(document.text("locale"), "de");
     EXPECT_FALSE(document.toText().empty());
 }
@@ -99,10 +103,9 @@ TEST(SettingsDocument, NestingUpToTheBoundLoads)
 TEST(SettingsDocument, NestingBeyondTheBoundIsUnreadable)
 {
     for (const int depth : {SettingsDocument::maxNesting, 100000, 2000000}) {
-        const SettingsDocument document
-            = SettingsDocument::fromText("{\"locale\": \"de\", \"deep\": " + nestedArrays(depth) + "}");
-        EXPECT_TRUE(document.empty()) << depth;
-        EXPECT_EQ(document.toText(), "{}") << depth;
+        EXPECT_FALSE(
+            SettingsDocument::fromText("{\"locale\": \"de\", \"deep\": " + nestedArrays(depth) + "}"))
+            << depth;
     }
 }
 
@@ -113,7 +116,7 @@ TEST(SettingsDocument, NulByteMakesTheTextUnreadable)
     using namespace std::string_literals;
     for (const std::string& text :
         {"{\"locale\": \"de\"}\0{\"locale\": \"x\"}"s, "{\"locale\": \"d\0e\"}"s}) {
-        EXPECT_TRUE(SettingsDocument::fromText(text).empty()) << text;
+        EXPECT_FALSE(SettingsDocument::fromText(text)) << text;
     }
 }
 
@@ -122,6 +125,6 @@ TEST(SettingsDocument, MalformedTextStaysUnreadableWhenItsOnlyFaultIsHidden)
     // Each holds a token the loader must set aside; the rest is still broken.
     for (const std::string text : {R"({"a": 1e400 "b": 1})", R"({"a": "\ud800)", R"({"a": 1e400e5})",
              R"({"a": 01e400})", R"({"a": 1e400,})", "[1e400]", R"("\ud800")"}) {
-        EXPECT_TRUE(SettingsDocument::fromText(text).empty()) << text;
+        EXPECT_FALSE(SettingsDocument::fromText(text)) << text;
     }
 }

@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 
 int main(int argc, char** argv)
 {
@@ -18,7 +19,7 @@ int main(int argc, char** argv)
         return 2;
     }
     const QString label = argc == 3 ? QString::fromLocal8Bit(argv[2]) : QString();
-    JsonSettingsService settings(QString::fromLocal8Bit(argv[1]));
+    JsonSettingsService settings{std::filesystem::path(argv[1])};
     const QString stored = settings.getString(QStringLiteral("counter")).value_or(QStringLiteral("0:"));
     const qint64 first = stored.section(u':', 0, 0).toLongLong() + 1;
 

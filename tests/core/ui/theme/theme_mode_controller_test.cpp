@@ -37,7 +37,7 @@ protected:
 
     std::unique_ptr<ProviderContainer> start()
     {
-        settings_ = std::make_shared<JsonSettingsService>(root_.path());
+        settings_ = std::make_shared<JsonSettingsService>(root_.path().toStdString());
         return std::make_unique<ProviderContainer>(
             std::vector<Override>{settingsServiceProvider.overrideWithValue(settings_)});
     }
