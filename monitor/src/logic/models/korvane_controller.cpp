@@ -43,10 +43,12 @@ QFuture<void> KorvaneController::poll()
 {
     auto concluded = std::make_shared<QPromise<void>>();
     concluded->start();
+    const std::uint64_t number = ++pollsStarted_;
     QFuture<WifiStatus> status;
     try {
         status = fetchStatus();
     } catch (const std::exception& failure) {
+        newestPublished_ = number;
         publishError(QString::fromStdString(failure.what()));
         concluded->finish();
         return concluded->future();
@@ -55,8 +57,8 @@ QFuture<void> KorvaneController::poll()
     // the controller has gone reaches nothing; one finished on another thread
     // is concluded on this one.
     auto* watcher = new QFutureWatcher<WifiStatus>(&pollContext_);
-    QObject::connect(watcher, &QFutureWatcherBase::finished, watcher, [this, watcher, concluded] {
-        conclude(watcher->future());
+    QObject::connect(watcher, &QFutureWatcherBase::finished, watcher, [this, watcher, concluded, number] {
+        conclude(number, watcher->future());
         concluded->finish();
         watcher->deleteLater();
     });
@@ -75,8 +77,13 @@ QFuture<WifiStatus> KorvaneController::fetchStatus()
     });
 }
 
-void KorvaneController::conclude(QFuture<WifiStatus> status)
+void KorvaneController::conclude(std::uint64_t poll, QFuture<WifiStatus> status)
 {
+    // A newer poll's reading is shown already; this one is older news.
+    if (poll < newestPublished_) {
+        return;
+    }
+    newestPublished_ = poll;
     try {
         // Rethrows the failure of a failed report.
         status.waitForFinished();

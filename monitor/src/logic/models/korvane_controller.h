@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QTimer>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -16,7 +17,9 @@
 //
 // Polls are not serialised: when a report takes longer than a second several
 // are outstanding, and each publishes on the state current when its report
-// arrives. A poll under way when the controller stops still publishes.
+// arrives, unless a poll started after it has published already: the panel
+// and the graph never step back in time. A poll under way when the
+// controller stops still publishes.
 class KorvaneController : public Controller<KorvaneState> {
 public:
     using Clock = std::function<qint64()>;
@@ -44,11 +47,16 @@ private:
     // The status from the source that reads it itself, or else the report
     // program's text through the parser.
     QFuture<WifiStatus> fetchStatus();
-    void conclude(QFuture<WifiStatus> status);
+    // Publishes the outcome of the poll numbered poll, unless it is stale.
+    void conclude(std::uint64_t poll, QFuture<WifiStatus> status);
     void publishStatus(WifiStatus status);
     void publishError(const QString& message);
 
     Clock now_;
+    // Polls are numbered in the order they start; the number of the newest
+    // that has published.
+    std::uint64_t pollsStarted_ = 0;
+    std::uint64_t newestPublished_ = 0;
     // Owns the watchers of the polls under way.
     QObject pollContext_;
     std::unique_ptr<QTimer> timer_;

@@ -125,25 +125,36 @@ TEST(KorvaneController, CancelledReportIsAnError)
     EXPECT_EQ(monitor.state().error, u"The report was cancelled."_s);
 }
 
-TEST(KorvaneController, SlowPollsEachPublishOnTheStateCurrentWhenTheyArrive)
+// Reports slower than a second overlap and come back out of order: each
+// publishes on the state current when it arrives, but one older than the
+// reading shown already is dropped, so the panel and the graph never step
+// back in time.
+TEST(KorvaneController, OverlappingPollsPublishOnlyReadingsNewerThanTheOneShown)
 {
     Monitor monitor;
-    const QFuture<void> first = monitor.controller().poll();
-    const QFuture<void> second = monitor.controller().poll();
-    ASSERT_EQ(monitor.source->calls(), 2u);
-    runEventsFor(20ms);
-    EXPECT_EQ(monitor.state(), KorvaneState::initial());
+    std::vector<QString> published;
+    auto subscription = monitor.container.listen(korvaneProvider,
+        [&](const KorvaneState& state) { published.push_back(state.status.ssid.value_or(u"-"_s)); });
+    std::vector<QFuture<void>> polls;
+    for (int i = 0; i < 5; ++i) {
+        polls.push_back(monitor.controller().poll());
+    }
+    ASSERT_EQ(monitor.source->calls(), 5u);
 
-    monitor.nowMs = 2000;
-    monitor.source->answer(1, report(u"Second"_s, 60));
-    ASSERT_TRUE(concluded(second));
-    EXPECT_FALSE(first.isFinished());
-    monitor.nowMs = 3000;
-    monitor.source->answer(0, report(u"First"_s, 50));
-    ASSERT_TRUE(concluded(first));
+    // The second arrives first, then the first, the fourth, the third, and a
+    // failure of the fifth.
+    const std::size_t arrivals[] = {1, 0, 3, 2};
+    for (const std::size_t call : arrivals) {
+        monitor.nowMs = 1000 * qint64(call + 1);
+        monitor.source->answer(call, report(u"Poll %1"_s.arg(call + 1), 50 + int(call)));
+        ASSERT_TRUE(concluded(polls[call])) << call;
+    }
+    monitor.source->fail(4, "The report program failed.");
+    ASSERT_TRUE(concluded(polls[4]));
 
-    EXPECT_EQ(monitor.state().status.ssid, u"First"_s);
-    EXPECT_THAT(monitor.state().samples, ElementsAre(SignalSample{2000, 60}, SignalSample{3000, 50}));
+    EXPECT_THAT(published, ElementsAre(u"Poll 2"_s, u"Poll 4"_s, u"Poll 4"_s));
+    EXPECT_THAT(monitor.state().samples, ElementsAre(SignalSample{2000, 51}, SignalSample{4000, 53}));
+    EXPECT_EQ(monitor.state().error, u"The report program failed."_s);
 }
 
 TEST(KorvaneController, StartTwiceRunsOneTimer)
