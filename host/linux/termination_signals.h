@@ -2,7 +2,8 @@
 
 class QWidget;
 
-// SIGTERM and SIGINT (the session ending, Ctrl+C in a terminal) close the
-// window the normal way instead of killing the process, so the engine shuts
-// down and the exit code is that of a normal close.
+// SIGTERM, SIGINT and SIGHUP (the session ending, Ctrl+C in a terminal, the
+// terminal closed) close the window the normal way instead of killing the
+// process, so the engine shuts down, the report programs still running are
+// ended, and the exit code is that of a normal close.
 void closeOnTerminationSignals(QWidget& window);
