@@ -3,7 +3,9 @@
 # application library in data/) end to end under a virtual display, with a
 # report program of the test's own first on PATH: the window appears titled
 # "Korvane", settings.json is written at first start, the graph is drawn, and
-# a close ends with exit code 0. The screenshot stays in the build folder.
+# a close ends with exit code 0; report programs that misbehave leave no
+# process behind, and SIGHUP closes the program like SIGTERM. The screenshot
+# stays in the build folder.
 #
 # Usage: app_e2e_test.sh PROGRAM SCREENSHOT
 set -uo pipefail
@@ -47,6 +49,34 @@ fi
 kill -TERM "$pid"
 wait_exit "$pid"
 [[ $code == 0 ]] || fail "exit code after a close: $code"
+
+echo "== report programs that leave children behind, then hang, deaf to termination; closed by SIGHUP"
+# Each report program leaves a child named $left_behind that ignores every
+# termination signal; none may outlive its poll. Then they hang as well, and
+# closing the terminal (SIGHUP) must still close the program at once, as a
+# normal close, ending every one of them.
+left_behind=korvane-e2e-left-behind-$$
+none_left() {
+  ! pgrep -f "^$left_behind" >/dev/null
+}
+rm -rf "$work/data" "$work/netsh-calls"
+KORVANE_FAKE_NETSH_LEAVE=$left_behind KORVANE_FAKE_NETSH_HANG_WHEN=$work/hang "$program" >"$work/hup.out" 2>&1 &
+pid=$!
+wait_until 200 polled_at_least 4 || fail "the report program was not run once a second"
+# A poll may be between its program's end and its group's, for a moment.
+wait_until 10 none_left || fail "$(pgrep -fc "^$left_behind") processes outlived their polls"
+touch "$work/hang"
+calls=$(cat "$work/netsh-calls")
+wait_until 100 polled_at_least $((calls + 3)) || fail "the hanging report programs were not run"
+started=$(date +%s%N)
+kill -HUP "$pid"
+wait_exit "$pid"
+elapsed_ms=$((($(date +%s%N) - started) / 1000000))
+echo "   closed $elapsed_ms ms after SIGHUP"
+[[ $code == 0 ]] || fail "exit code after SIGHUP: $code"
+((elapsed_ms < 3000)) || fail "closing took $elapsed_ms ms"
+wait_until 10 none_left || fail "$(pgrep -fc "^$left_behind") processes outlived the program"
+pgrep -f "^$left_behind" | xargs -r kill -KILL 2>/dev/null
 
 ((failures)) && cat "$work/out"
 echo "screenshot: $screenshot"

@@ -6,14 +6,14 @@
 
 #include <chrono>
 
-// Runs "netsh wlan show interfaces" once per call and delivers its standard
-// output. The program runs as a child process on the calling thread's event
-// loop; nothing waits for it. Exit code and standard error are not looked at.
+// Runs "netsh wlan show interfaces" (a ReportProgram) once per call and
+// delivers its standard output. The program runs as a child process on the
+// calling thread's event loop; nothing waits for it. Exit code and standard
+// error are not looked at. Its output is read as it arrives and no more than
+// 1 MiB of it is kept; whatever the program starts itself ends with it.
 //
-// On Windows netsh is started by its full path in the system folder, without
-// a console window, and its output is decoded from the console's OEM code
-// page. Elsewhere "netsh" is looked up on PATH and its output read as UTF-8,
-// which is how tests and demos put a report program of their own in place.
+// On Windows the output is decoded from the console's OEM code page;
+// elsewhere it is read as UTF-8.
 class WindowsWlanSource final : public WlanSource {
 public:
     // A report program still running after timeout is ended and its report

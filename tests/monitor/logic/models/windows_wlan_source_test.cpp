@@ -10,9 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <stdexcept>
 #include <sys/types.h>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -198,4 +200,52 @@ TEST(WindowsWlanSource, HangingReportBecomesTheMonitorsErrorAndTheNextPollGoesOn
     ASSERT_TRUE(runEventsUntil([&] { return next.isFinished(); }, 5s));
     EXPECT_EQ(container.read(korvaneProvider).status.ssid, u"HomeNet 5G"_s);
     EXPECT_FALSE(container.read(korvaneProvider).error);
+}
+
+// Report programs as a busy or broken system runs them: each leaves behind a
+// child that ignores termination, and some are slower than a second, so
+// polls overlap and their reports come back out of order. No process is left
+// once the polls are over, and the monitor never steps back to an older
+// reading.
+TEST(WindowsWlanSource, OverlappingReportProgramsLeaveNoProcessAndPublishInOrder)
+{
+    ReportProgramFolder programs;
+    const QString count = programs.path(u"count"_s);
+    const QString children = programs.path(u"children"_s);
+    programs.installNetsh(
+        u"n=$(($(/bin/cat '%1' 2>/dev/null || echo 0) + 1))\n"
+        "echo $n > '%1'\n"
+        "trap '' TERM HUP INT\n"
+        "/bin/sleep 30 >/dev/null 2>&1 &\n"
+        "echo $! >> '%2'\n"
+        "case $n in 1) /bin/sleep 1.2 ;; 3) /bin/sleep 0.8 ;; esac\n"
+        "printf 'Name : Wi-Fi\\r\\nSSID : Poll %s\\r\\nSignal : %s%%\\r\\n' $n $((50 + n))"_s.arg(
+            count, children));
+    ProviderContainer container({wlanSourceProvider.overrideWithValue(std::make_shared<WindowsWlanSource>()),
+        wifiStatusSourceProvider.overrideWithValue(nullptr)});
+    std::vector<QString> published;
+    auto subscription = container.listen(korvaneProvider,
+        [&](const KorvaneState& state) { published.push_back(state.status.ssid.value_or(u"-"_s)); });
+
+    std::vector<QFuture<void>> polls;
+    for (int n = 1; n <= 4; ++n) {
+        polls.push_back(container.controller(korvaneProvider).poll());
+        // Started one after the other, so that each program knows its number.
+        ASSERT_TRUE(runEventsUntil([&] { return pidIn(count) == n; }, 5s)) << n;
+    }
+    ASSERT_TRUE(runEventsUntil(
+        [&] {
+            return std::all_of(
+                polls.begin(), polls.end(), [](const auto& poll) { return poll.isFinished(); });
+        },
+        10s));
+
+    ASSERT_FALSE(published.empty());
+    EXPECT_TRUE(std::is_sorted(published.begin(), published.end())) << testing::PrintToString(published);
+    EXPECT_EQ(published.back(), u"Poll 4"_s);
+    const QList<QByteArray> childIds = readAll(children).split('\n');
+    ASSERT_EQ(childIds.size(), 5); // four and the empty rest after the last line break
+    for (const QByteArray& id : childIds.first(4)) {
+        EXPECT_TRUE(runEventsUntil([&] { return processGone(id.toLongLong()); }, 2s)) << id.toStdString();
+    }
 }
