@@ -175,6 +175,9 @@ void QuorvelBootstrapTest::dataDirIsTakenByteForByte()
     settings->setString("themeMode", "dark").waitForFinished();
     QVERIFY(std::filesystem::is_regular_file(
         std::filesystem::path((dataDir + "/korvane/settings.json").toStdString())));
+    // The temporary folder cannot name it to remove it.
+    settings.reset();
+    std::filesystem::remove_all(dataDir.toStdString());
 }
 
 void QuorvelBootstrapTest::overridesPutTheStartUpProductsFirst()
