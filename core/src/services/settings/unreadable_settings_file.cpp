@@ -101,7 +101,8 @@ fs::path setUnreadableFileAside(const fs::path& target, std::chrono::system_cloc
     std::error_code error = renameNew(target, aside);
     // Several in one second take a number after the stamp.
     for (int number = 2; error == std::errc::file_exists && number < 100; ++number) {
-        aside = fs::path(stamped) += "-" + std::to_string(number);
+        aside = fs::path(stamped) += '-';
+        aside += std::to_string(number);
         error = renameNew(target, aside);
     }
     if (error) {
