@@ -114,12 +114,13 @@ TEST_F(SettingsFileWriter, CopiesOverTheFileWhenTheRenameIsRefused)
     EXPECT_EQ(namesInFolder(), std::vector<std::string>{"settings.json"});
 }
 
-TEST_F(SettingsFileWriter, FailsWhenNeitherRenameNorCopyCanReplaceTheFile)
+TEST_F(SettingsFileWriter, FailsWhenNeitherRenameNorCopyCanReplaceTheFileAndLeavesNoTemporaryBehind)
 {
     // A folder in the file's place takes neither.
     fs::create_directories(target_ / "occupied");
     EXPECT_THROW(writeSettingsFile(target_, "{}"), fs::filesystem_error);
     EXPECT_TRUE(fs::is_directory(target_ / "occupied"));
+    EXPECT_EQ(namesInFolder(), std::vector<std::string>{"settings.json"});
 }
 
 TEST_F(SettingsFileWriter, FailsBeforeTouchingTheFileWhenTheTemporaryCannotBeMade)
