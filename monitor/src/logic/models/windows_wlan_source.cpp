@@ -9,7 +9,6 @@
 
 #include <memory>
 #include <stdexcept>
-#include <utility>
 
 #ifdef Q_OS_WIN
 #include "platform/win32/oem_text.h"
