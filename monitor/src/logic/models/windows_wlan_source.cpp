@@ -21,10 +21,6 @@ std::exception_ptr failure(const QString& message)
     return std::make_exception_ptr(std::runtime_error(message.toStdString()));
 }
 
-// netsh prints a few KB; more than this is no report, and keeping it all
-// would let a program that never stops printing take the memory.
-constexpr qint64 reportLimit = 1024 * 1024;
-
 QString decodeReport(const QByteArray& output)
 {
 #ifdef Q_OS_WIN
@@ -74,33 +70,16 @@ QFuture<QString> WindowsWlanSource::interfaces()
             failure(QStringLiteral("The report program \"%1\" did not finish within %2 ms and was ended.")
                         .arg(program->program())
                         .arg(timeout.count())));
-        // The finished signal that follows deletes the process.
+        // Its conclusion, which follows, deletes the process.
         program->end();
     });
-    // Gathered as it comes, so that its size is known before it is all kept;
-    // false once it has grown too large and the program has been ended.
-    auto output = std::make_shared<QByteArray>();
-    const auto gather = [program, report, output] {
-        *output += program->readAllStandardOutput();
-        if (output->size() <= reportLimit) {
-            return true;
-        }
+    QObject::connect(program, &ReportProgram::outputTooLarge, program, [program, report] {
         report->reject(failure(QStringLiteral("The report from \"%1\" was larger than 1 MiB and was ignored.")
                                    .arg(QFileInfo(program->program()).completeBaseName())));
-        output->clear();
-        output->squeeze();
-        program->closeReadChannel(QProcess::StandardOutput);
-        program->end();
-        return false;
-    };
-    QObject::connect(program, &QProcess::readyReadStandardOutput, program, gather);
-    QObject::connect(program, &QProcess::finished, program, [program, report, output, gather] {
-        program->endLeftBehind();
-        if (gather()) {
-            report->resolve(decodeReport(*output));
-        }
-        program->deleteLater();
     });
+    QObject::connect(program, &ReportProgram::outputComplete, program,
+        [report](const QByteArray& output) { report->resolve(decodeReport(output)); });
+    QObject::connect(program, &ReportProgram::concluded, program, &QObject::deleteLater);
     QObject::connect(
         program, &QProcess::errorOccurred, program, [program, report](QProcess::ProcessError error) {
             // Only a failed start comes without a finished signal after it.
