@@ -212,6 +212,41 @@ run "Wine's own netsh" env WINEDLLOVERRIDES="mscoree,mshtml=;netsh.exe=b" \
 # as the panel's error, and the program still closes with exit code 0.
 report en_connected.txt
 run "a hanging netsh" env KORVANE_FAKE_NETSH_HANG=1 wine "$probe" run "$bundle_exe" error=shown graph=empty
+
+# A netsh that prints without end, as fast as the pipe takes it: its report
+# is cut at 1 MiB and shown as an error, the program's memory stays within 50
+# MB of a normal run's for 20 s, and closing still takes under 3 s. The
+# resident size of korvane.exe's process is sampled twice a second while the
+# probe runs it; the peak, in KiB, goes to the file given.
+sample_peak_memory() {
+  local peak=0 pid rss
+  while [[ ! -e "$work/sampling-done" ]]; do
+    for pid in $(pgrep -f 'korvane\.exe$'); do
+      rss=$(awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status" 2>/dev/null)
+      ((${rss:-0} > peak)) && peak=$rss
+    done
+    sleep 0.5
+  done
+  echo "$peak" >"$1"
+}
+peak_memory_of_run() {
+  local file=$1 sampler
+  shift
+  rm -f "$work/sampling-done"
+  sample_peak_memory "$file" &
+  sampler=$!
+  run "$@"
+  touch "$work/sampling-done"
+  wait "$sampler"
+}
+peak_memory_of_run "$work/normal-peak" "a normal run, 20 s" wine "$probe" run "$bundle_exe" hold=20
+peak_memory_of_run "$work/endless-peak" "a netsh that prints without end, 20 s" \
+  env KORVANE_FAKE_NETSH_ENDLESS=1 wine "$probe" run "$bundle_exe" error=shown graph=empty hold=20 close=quick
+normal_peak=$(cat "$work/normal-peak")
+endless_peak=$(cat "$work/endless-peak")
+echo "   peak resident memory: normal run $((normal_peak / 1024)) MiB, endless report $((endless_peak / 1024)) MiB"
+expect "under an endless report the program stays within 50 MB of a normal run's memory" \
+  test "$normal_peak" -gt 0 -a "$endless_peak" -gt 0 -a "$endless_peak" -le $((normal_peak + 50000000 / 1024))
 # Without its application library the program shows nothing and ends with 1.
 cp -r "$build/bundle" "$work/bundle-without-app"
 rm "$work/bundle-without-app/data/app.so"

@@ -2,7 +2,8 @@
 // file named by KORVANE_FAKE_NETSH_REPORT (UTF-8) in the console's OEM code
 // page, as netsh does, with a signal that changes from call to call so that
 // the graph has something to draw. KORVANE_FAKE_NETSH_HANG=1 makes it a
-// netsh that never ends.
+// netsh that never ends; KORVANE_FAKE_NETSH_ENDLESS=1 one that prints its
+// report over and over until its output is closed.
 
 #include <windows.h>
 
@@ -79,9 +80,17 @@ int wmain()
         return 1;
     std::wstring report = convert(CP_UTF8, readFile(path));
     varySignal(report);
-    const std::string output = convert(CP_OEMCP, report);
+    std::string output = convert(CP_OEMCP, report);
+    const bool endless = environmentValue(L"KORVANE_FAKE_NETSH_ENDLESS") == L"1";
+    if (endless) {
+        // As fast as a pipe takes it: a megabyte of reports at a time.
+        const std::string one = output;
+        while (output.size() < 1024 * 1024)
+            output += one;
+    }
     DWORD written = 0;
-    WriteFile(
-        GetStdHandle(STD_OUTPUT_HANDLE), output.data(), static_cast<DWORD>(output.size()), &written, nullptr);
+    while (WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), output.data(), static_cast<DWORD>(output.size()),
+               &written, nullptr)
+        && endless) { }
     return 0;
 }

@@ -35,6 +35,8 @@
 //   panel=same:NAME  the status panel shows the same as NAME.bmp
 //   link=fails       a click on the footer, whose link cannot open, puts
 //                    ShellExecuteW's failure on standard error
+//   hold=N           keeps the window open N seconds more before closing it
+//   close=quick      closing ends the process within 3 s (else 10 s)
 //
 // Prints one line per check and "N passed, M failed" last; exits nonzero
 // when a check failed.
@@ -347,15 +349,18 @@ bool awaitGraph(HWND window, DWORD milliseconds, const wchar_t* name)
     return filled;
 }
 
-bool closeAndCheckExit(HWND window, const Program& program)
+bool closeAndCheckExit(HWND window, const Program& program, DWORD withinMs)
 {
     PostMessageW(window, WM_CLOSE, 0, 0);
-    const bool ended = WaitForSingleObject(program.info.hProcess, 10000) == WAIT_OBJECT_0;
+    const ULONGLONG closed = GetTickCount64();
+    const bool ended = WaitForSingleObject(program.info.hProcess, withinMs) == WAIT_OBJECT_0;
     DWORD code = 259;
     GetExitCodeProcess(program.info.hProcess, &code);
+    std::printf("note: ended %llu ms after the close\n", GetTickCount64() - closed);
     check(ended && code == 0,
-        "closing the window ends the process with exit code 0 (got "
-            + (ended ? std::to_string(code) : std::string("still running")) + ")");
+        "closing the window ends the process within " + std::to_string(withinMs)
+            + " ms with exit code 0 (got " + (ended ? std::to_string(code) : std::string("still running"))
+            + ")");
     return ended && code == 0;
 }
 
@@ -377,6 +382,8 @@ struct Expectations {
     std::wstring savePanel;
     std::wstring samePanel;
     bool linkFails = false;
+    int holdSeconds = 0;
+    DWORD closeWithinMs = 10000;
 };
 
 bool parseExpectation(const std::wstring& argument, Expectations& expectations)
@@ -403,6 +410,10 @@ bool parseExpectation(const std::wstring& argument, Expectations& expectations)
         expectations.samePanel = value.substr(5);
     else if (key == L"link" && value == L"fails")
         expectations.linkFails = true;
+    else if (key == L"hold")
+        expectations.holdSeconds = std::stoi(value);
+    else if (key == L"close" && value == L"quick")
+        expectations.closeWithinMs = 3000;
     else
         return false;
     return true;
@@ -784,7 +795,8 @@ void runScenario(
         check(awaitGraph(window, 20000, L"probe-graph-after"), "the graph is still drawn after the changes");
         Sleep(500);
     }
-    closeAndCheckExit(window, program);
+    Sleep(static_cast<DWORD>(expectations.holdSeconds) * 1000);
+    closeAndCheckExit(window, program, expectations.closeWithinMs);
 }
 
 // A program that cannot start its view: it ends by itself with exit code 1
