@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <filesystem>
 #include <fstream>
 #include <future>
 #include <string>
@@ -18,7 +19,7 @@ namespace {
 BoundedPipe::Output typed(std::size_t fileBytes, std::size_t limit)
 {
     const std::wstring file = freshTemporaryFolder(L"korvane-bounded-pipe") + L"\\output.txt";
-    std::ofstream(file, std::ios::binary) << std::string(fileBytes, 'a');
+    std::ofstream(std::filesystem::path(file), std::ios::binary) << std::string(fileBytes, 'a');
     BoundedPipe pipe(limit);
     wchar_t folder[MAX_PATH];
     GetSystemDirectoryW(folder, MAX_PATH);
