@@ -15,12 +15,14 @@
 
 namespace {
 
-// What chooses the settings folder, which the application's start-up works
-// out from these: one program runs per user and value.
+// What chooses the settings folder, which the application's start-up takes
+// from these byte for byte: one program runs per user and value. Decoded as
+// text, two folder names that differ only in bytes that are not UTF-8 would
+// become one key; percent-encoded bytes keep them apart.
 QString settingsFolderKey()
 {
-    return qEnvironmentVariable("QUORVEL_DATA_DIR") + QLatin1Char('\n')
-        + qEnvironmentVariable("XDG_CONFIG_HOME");
+    return QString::fromLatin1(qgetenv("QUORVEL_DATA_DIR").toPercentEncoding() + '\n'
+        + qgetenv("XDG_CONFIG_HOME").toPercentEncoding());
 }
 
 } // namespace

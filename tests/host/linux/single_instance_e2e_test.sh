@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # One program per user and settings folder, end to end under a virtual
 # display: a start with another settings folder runs beside the first, its
-# window over the first one's; a second start with the first one's settings
+# window over the first one's, also when the two folder names differ only in a
+# byte that is not text; a second start with the first one's settings
 # folder ends with exit code 0 within a few seconds and opens no window, and
 # the first program's window comes to the front, over the other; after the
 # first program is killed (its socket left behind), a new start opens its
@@ -38,6 +39,10 @@ ended() {
 # kill below while it does.
 xprop -root -spy >/dev/null 2>&1 &
 
+# Two settings folders whose names are the same once read as UTF-8 text.
+data=$work/data$'\xe9'
+other_data=$work/data$'\xe8'
+
 # Whether window $1 lies over window $2: xwininfo lists the root window's
 # children from the top of the stack down.
 above() {
@@ -49,18 +54,18 @@ above() {
   [[ -n $upper && -n $lower ]] && ((upper < lower))
 }
 
-QUORVEL_DATA_DIR=$work/data "$program" >"$work/first.out" 2>&1 &
+QUORVEL_DATA_DIR=$data "$program" >"$work/first.out" 2>&1 &
 first=$!
 wait_until 200 viewable Korvane || fail "the first start shows no window"
 first_window=$(xdotool search --onlyvisible --name '^Korvane$' | head -n1)
 
-QUORVEL_DATA_DIR=$work/other "$program" >"$work/other.out" 2>&1 &
+QUORVEL_DATA_DIR=$other_data "$program" >"$work/other.out" 2>&1 &
 other=$!
 wait_until 200 windows_are 2 || fail "a start with another settings folder opened no window of its own"
 other_window=$(xdotool search --onlyvisible --name '^Korvane$' | grep -vx "$first_window" | head -n1)
 above "$other_window" "$first_window" || fail "the other program's window did not open over the first one"
 
-QUORVEL_DATA_DIR=$work/data "$program" >"$work/second.out" 2>&1 &
+QUORVEL_DATA_DIR=$data "$program" >"$work/second.out" 2>&1 &
 second=$!
 if wait_until 30 ended "$second"; then
   wait "$second"
@@ -80,7 +85,7 @@ wait_exit "$other"
 kill -KILL "$first"
 wait "$first" 2>/dev/null
 wait_until 50 windows_are 0 || fail "the killed program's window stayed"
-QUORVEL_DATA_DIR=$work/data "$program" >"$work/after-kill.out" 2>&1 &
+QUORVEL_DATA_DIR=$data "$program" >"$work/after-kill.out" 2>&1 &
 after_kill=$!
 wait_until 200 viewable Korvane || fail "after the first program was killed, a new start shows no window"
 kill -TERM "$after_kill"
