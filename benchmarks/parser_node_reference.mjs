@@ -15,8 +15,11 @@ import { join } from 'node:path';
 const lineBreak = /\r\n|\n|\r/;
 const signalPattern = /(\d{1,3})\s*%/;
 const ratePattern = /(?:mbps|mbit|мбит|мбіт)[^\n:]*:\s*([\d]+(?:[.,]\d+)?)/i;
+const locationRefusalPattern = /ms-settings:privacy-location|WlanQueryInterface[^\d\r\n]*5(?!\d)/;
+const accessPointAddress = /^[0-9a-f]{2}(?:[:-][0-9a-f]{2}){5}$/i;
 
 function parseNetshInterfaces(report) {
+  if (locationRefusalPattern.test(report)) return { connected: false, errorCode: 'location-off' };
   let ssid;
   let bssid;
   let signal;
@@ -29,7 +32,12 @@ function parseNetshInterfaces(report) {
     }
     if (line.includes('SSID')) {
       const colon = line.indexOf(':');
-      if (colon >= 0) ssid = line.slice(colon + 1).trim();
+      if (colon >= 0) {
+        const value = line.slice(colon + 1).trim();
+        const accessPoint = line.slice(0, colon).trim() !== 'SSID' && accessPointAddress.test(value);
+        if (accessPoint) bssid = value;
+        else ssid = value;
+      }
       continue;
     }
     if (signal === undefined) {

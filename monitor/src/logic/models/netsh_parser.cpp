@@ -1,5 +1,6 @@
 #include "logic/models/netsh_parser.h"
 
+#include "logic/models/netsh_location_refusal.h"
 #include "logic/models/netsh_report_patterns.h"
 
 #include <QVarLengthArray>
@@ -33,6 +34,12 @@ QStringView trimmed(QStringView text)
     return text.sliced(begin, end - begin);
 }
 
+// The text before the first colon of a line that holds one, trimmed.
+QStringView labelBeforeColon(QStringView line)
+{
+    return trimmed(line.first(line.indexOf(u':')));
+}
+
 // The text after the first colon, trimmed; absent when there is no colon.
 std::optional<QStringView> valueAfterColon(QStringView line)
 {
@@ -61,6 +68,26 @@ double rateValue(QStringView group)
     return value;
 }
 
+bool isHexDigit(QChar c)
+{
+    return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+}
+
+// Six pairs of hex digits joined by colons or hyphens.
+bool isAccessPointAddress(QStringView text)
+{
+    if (text.size() != 17) {
+        return false;
+    }
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const bool separatorPlace = i % 3 == 2;
+        if (separatorPlace ? text[i] != u':' && text[i] != u'-' : !isHexDigit(text[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // Which label the line holds: "BSSID" anywhere, else "SSID", else neither.
 enum class SsidLabel { none, ssid, bssid };
 
@@ -87,6 +114,14 @@ struct Findings {
     int rateCount = 0;
     bool sawColon = false;
 
+    // Some languages label the access point's address with "SSID" and
+    // without "BSSID" (French: "Point d'accès d'identificateur SSID (Service
+    // Set Identifier)"); a network's own line is labelled with the bare word.
+    static bool isAccessPointLine(QStringView line, QStringView value)
+    {
+        return labelBeforeColon(line) != u"SSID" && isAccessPointAddress(value);
+    }
+
     void visit(const NetshReportLine& line)
     {
         sawColon = sawColon || line.holdsColon;
@@ -95,7 +130,8 @@ struct Findings {
         if (line.holdsCapitalS) {
             if (const SsidLabel label = ssidLabelIn(line.text); label != SsidLabel::none) {
                 if (auto value = valueAfterColon(line.text)) {
-                    (label == SsidLabel::bssid ? bssid : ssid) = value;
+                    (label == SsidLabel::bssid || isAccessPointLine(line.text, *value) ? bssid : ssid)
+                        = value;
                 }
                 return;
             }
@@ -118,6 +154,9 @@ struct Findings {
 
 WifiStatus parseNetshInterfaces(const QString& report)
 {
+    if (isLocationRefusal(report)) {
+        return WifiStatus::locationOff();
+    }
     Findings findings;
     NetshReportLines lines(report);
     while (const auto line = lines.next()) {

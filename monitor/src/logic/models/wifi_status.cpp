@@ -6,3 +6,10 @@ WifiStatus WifiStatus::noAdapter()
     status.errorCode = QString::fromLatin1(noAdapterError);
     return status;
 }
+
+WifiStatus WifiStatus::locationOff()
+{
+    WifiStatus status;
+    status.errorCode = QString::fromLatin1(locationOffError);
+    return status;
+}

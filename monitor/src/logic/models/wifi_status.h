@@ -14,15 +14,19 @@ struct WifiStatus {
     std::optional<qint64> signal;
     std::optional<double> rxMbps;
     std::optional<double> txMbps;
-    // A failure of the report as a whole; the only value is noAdapterError.
+    // A failure of the report as a whole: noAdapterError or locationOffError.
     std::optional<QString> errorCode;
 
     // Not connected, every other field absent: the monitor's first status.
     static WifiStatus blank() { return {}; }
     // Not connected, errorCode "no-adapter", every other field absent.
     static WifiStatus noAdapter();
+    // Not connected, errorCode "location-off", every other field absent: the
+    // system withholds the Wi-Fi details until location access is on.
+    static WifiStatus locationOff();
 
     friend bool operator==(const WifiStatus&, const WifiStatus&) = default;
 };
 
 inline constexpr auto noAdapterError = "no-adapter";
+inline constexpr auto locationOffError = "location-off";

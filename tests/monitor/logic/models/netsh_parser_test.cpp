@@ -125,6 +125,44 @@ TEST(ParseNetshInterfaces, ReadsTheReportsWindowsPrints)
                 .signal(64)
                 .rxMbps(400)
                 .txMbps(300)},
+        // Windows 11 23H2 in French: the access point's label holds "SSID".
+        {"fr_windows11.txt",
+            Status()
+                .connected()
+                .ssid("Livebox-1A2B")
+                .bssid("12:34:56:78:90:ab")
+                .signal(88)
+                .rxMbps(1201)
+                .txMbps(960.8)},
+        // Wi-Fi 7: the multi-link access point's address, then a block per
+        // link.
+        {"en_wifi7_multi_link.txt",
+            Status()
+                .connected()
+                .ssid("HomeNet 7")
+                .bssid("9c:53:22:aa:bb:c0")
+                .signal(96)
+                .rxMbps(5764.7)
+                .txMbps(4803.9)},
+        {"en_colocated_aps.txt",
+            Status()
+                .connected()
+                .ssid("HomeNet 6E")
+                .bssid("9c:53:22:aa:bb:cd")
+                .signal(83)
+                .rxMbps(1921.5)
+                .txMbps(2401)},
+        {"en_network_name_emoji.txt",
+            Status().connected().ssid(u"Café ☕"_s).bssid(bssid).signal(81).rxMbps(1200.9).txMbps(1080.6)},
+        {"en_trailing_spaces.txt",
+            Status().connected().ssid("Cafe Guest").bssid(bssid).signal(62).rxMbps(286.8).txMbps(229.4)},
+        // The built-in adapter connected, a USB adapter after it not.
+        {"en_two_adapters_usb_disconnected.txt",
+            Status().connected().ssid("HomeNet 5G").bssid(bssid).signal(78).rxMbps(1201).txMbps(1134)},
+        {"en_location_off.txt", WifiStatus::locationOff()},
+        {"en_location_off_console.txt", WifiStatus::locationOff()},
+        {"de_location_off.txt", WifiStatus::locationOff()},
+        {"ja_location_off.txt", WifiStatus::locationOff()},
         {"en_disconnected.txt", WifiStatus::blank()},
         {"en_no_interface.txt", WifiStatus::noAdapter()},
         {"en_service_stopped.txt", WifiStatus::noAdapter()},
@@ -165,6 +203,50 @@ TEST(ParseNetshInterfaces, FollowsTheStepsOnTheEdges)
         {"no number after the colon", "Receive rate (Mbps) : n/a\nTransmit rate (Mbps) : 5", rxOnly(5)},
         {"state line is not consulted", "State : connected", WifiStatus::blank()},
         {"no SSID but a signal without any colon", "Signal 80%", WifiStatus::noAdapter()},
+    });
+}
+
+// The refusal is known by what every display language keeps of it.
+TEST(ParseNetshInterfaces, KnowsTheRefusalForWantOfLocationAccess)
+{
+    const WifiStatus home = Status().connected().ssid("Home");
+    expectParsed({
+        {"the settings page's address", u"Anything at all: ms-settings:privacy-location\r\n"_s,
+            WifiStatus::locationOff()},
+        {"the address wins over what the report reads",
+            u"SSID : Home\nSignal : 80%\nstart ms-settings:privacy-location"_s, WifiStatus::locationOff()},
+        {"WlanQueryInterface's error 5", u"Function WlanQueryInterface returns error 5:"_s,
+            WifiStatus::locationOff()},
+        {"error 5 in other words", u"関数 WlanQueryInterface からエラー 5 が返されました:"_s,
+            WifiStatus::locationOff()},
+        {"another error of WlanQueryInterface",
+            u"Function WlanQueryInterface returns error 50:\nSSID : Home"_s, home},
+        {"a 5 on the next line is not its code", u"Function WlanQueryInterface failed\n5\nSSID : Home"_s,
+            home},
+        {"another settings page", u"SSID : Home\nms-settings:privacy-webcam"_s, home},
+    });
+}
+
+// Only a label other than the bare word SSID whose value is an access point's
+// address makes an "SSID" line the access point's.
+TEST(ParseNetshInterfaces, TakesAnAddressUnderAnSsidLabelForTheAccessPoint)
+{
+    expectParsed({
+        {"French access point label",
+            u"SSID : Home\nPoint d'accès d'identificateur SSID (Service Set Identifier) : 12:34:56:78:90:ab"_s,
+            Status().connected().ssid("Home").bssid("12:34:56:78:90:ab")},
+        {"hyphens and capitals", "SSID : Home\nAP SSID : 12-34-56-78-9A-BC",
+            Status().connected().ssid("Home").bssid("12-34-56-78-9A-BC")},
+        {"a network named like an address under the bare label", "   SSID   : 12:34:56:78:90:ab",
+            Status().connected().ssid("12:34:56:78:90:ab")},
+        {"any other value under another label is the network", "Name of the SSID : Home",
+            Status().connected().ssid("Home")},
+        {"five pairs are no address", "AP SSID : 12:34:56:78:90",
+            Status().connected().ssid("12:34:56:78:90")},
+        {"seven pairs are no address", "AP SSID : 12:34:56:78:90:ab:cd",
+            Status().connected().ssid("12:34:56:78:90:ab:cd")},
+        {"no hex digits, no address", "AP SSID : 12:34:56:78:90:ag",
+            Status().connected().ssid("12:34:56:78:90:ag")},
     });
 }
 
