@@ -9,7 +9,7 @@
 #                   interface that is not associated
 #   connected       an access point "Café ☕" (WPA2) in a network namespace of
 #                   its own, the client associated: network name, BSSID,
-#                   signal by the percent rule from `iw`'s average signal,
+#                   `iw`'s average signal in dBm and by the percent rule,
 #                   receive and transmit rates
 #   signal N dBm    the access point's frames received at N dBm, for several
 #                   N across the percent rule
@@ -114,7 +114,8 @@ percent_of() {
 # The status the program should show, worked out from iw alone, in the
 # program's own JSON: no interface is no adapter; the client's link says
 # whether it is associated; the station entry of the access point gives the
-# average signal (the last frame's where there is no average) and the rates.
+# average signal (the last frame's where there is no average), shown in dBm
+# and in percent, and the rates.
 expected_status() {
   if ! iw dev 2>/dev/null | grep -q Interface; then
     printf '{"connected":false,"errorCode":"no-adapter"}'
@@ -134,7 +135,7 @@ expected_status() {
   rx=$(echo "$station" | sed -n 's/^\trx bitrate:[^0-9]*\([0-9.]*\) MBit.*/\1/p')
   tx=$(echo "$station" | sed -n 's/^\ttx bitrate:[^0-9]*\([0-9.]*\) MBit.*/\1/p')
   printf '{"connected":true,"ssid":"%s","bssid":"%s"' "$name" "$bssid"
-  [ -n "$dbm" ] && printf ',"signal":%s' "$(percent_of "$dbm")"
+  [ -n "$dbm" ] && printf ',"signal":%s,"rssiDbm":%s' "$(percent_of "$dbm")" "$dbm"
   [ -n "$rx" ] && printf ',"rxMbps":%s' "$rx"
   [ -n "$tx" ] && printf ',"txMbps":%s' "$tx"
   printf '}'
@@ -214,7 +215,7 @@ compare "late driver" '^{"connected":false}$'
 
 bring_up_network || case_line "FAIL starting the access point and the client"
 wait_for 60 associated || echo "  (the client did not associate)"
-compare "connected" '"ssid":"Café ☕","bssid":"[0-9a-f:]*","signal":[0-9]*,"rxMbps":[0-9.]*,"txMbps":[0-9.]*}$'
+compare "connected" '"ssid":"Café ☕","bssid":"[0-9a-f:]*","signal":[0-9]*,"rssiDbm":-[0-9]*,"rxMbps":[0-9.]*,"txMbps":[0-9.]*}$'
 
 for dbm in -35 -62 -81 -100; do
   set_signal "$dbm"

@@ -13,6 +13,9 @@ nlohmann::ordered_json statusJson(const WifiStatus& status)
     if (status.signal) {
         json["signal"] = *status.signal;
     }
+    if (status.rssiDbm) {
+        json["rssiDbm"] = *status.rssiDbm;
+    }
     if (status.rxMbps) {
         json["rxMbps"] = *status.rxMbps;
     }

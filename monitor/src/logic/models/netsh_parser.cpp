@@ -88,6 +88,65 @@ bool isAccessPointAddress(QStringView text)
     return true;
 }
 
+// Whether a label is RSSI in any letter case (ASCII letters only).
+bool isRssiLabel(QStringView label)
+{
+    constexpr char16_t rssi[] = u"rssi";
+    return label.size() == 4 && std::equal(label.begin(), label.end(), rssi, [](QChar c, char16_t lower) {
+        return c.unicode() < 0x80 && (c.unicode() | 0x20) == lower;
+    });
+}
+
+// A level in dBm as the report prints it: a minus sign and digits and nothing
+// else, below zero and within an int. A positive or garbled value is no level.
+std::optional<int> negativeDbm(QStringView value)
+{
+    if (value.size() < 2 || value[0] != u'-') {
+        return std::nullopt;
+    }
+    qint64 magnitude = 0;
+    for (const QChar c : value.sliced(1)) {
+        if (c.unicode() < u'0' || c.unicode() > u'9') {
+            return std::nullopt;
+        }
+        magnitude = magnitude * 10 + (c.unicode() - u'0');
+        if (magnitude > -qint64(std::numeric_limits<int>::min())) {
+            return std::nullopt;
+        }
+    }
+    if (magnitude == 0) {
+        return std::nullopt;
+    }
+    return int(-magnitude);
+}
+
+// The level of a field labelled RSSI, "Rssi : -65": a whole line, or one of
+// the fields of a multi-link report's link line.
+std::optional<int> rssiField(QStringView field)
+{
+    const auto value = valueAfterColon(field);
+    if (!value || !isRssiLabel(labelBeforeColon(field))) {
+        return std::nullopt;
+    }
+    return negativeDbm(*value);
+}
+
+// The level of a link line, a list of fields such as "LinkID: 1, Local: ...,
+// AP: ..., RSSI: -45, Channel: 37, Band: 6 GHz": its first RSSI field after a
+// comma.
+std::optional<int> linkRssi(QStringView line)
+{
+    for (qsizetype comma = line.indexOf(u','); comma >= 0;) {
+        const qsizetype next = line.indexOf(u',', comma + 1);
+        if (const auto level
+            = rssiField(line.sliced(comma + 1, (next < 0 ? line.size() : next) - comma - 1))) {
+            return level;
+        }
+        comma = next;
+    }
+    return std::nullopt;
+}
+
 // Which label the line holds: "BSSID" anywhere, else "SSID", else neither.
 enum class SsidLabel { none, ssid, bssid };
 
@@ -110,6 +169,10 @@ struct Findings {
     std::optional<QStringView> ssid;
     std::optional<QStringView> bssid;
     std::optional<qint64> signal;
+    // The first RSSI line's level wins over any link's: a report has link
+    // lines in place of the RSSI line, not beside it.
+    std::optional<int> rssiDbm;
+    std::optional<int> firstLinkRssiDbm;
     double rates[2] = {};
     int rateCount = 0;
     bool sawColon = false;
@@ -147,6 +210,12 @@ struct Findings {
                 rates[rateCount++] = rateValue(*group);
             }
         }
+        if (!rssiDbm && line.holdsLetterR && line.holdsColon) {
+            rssiDbm = rssiField(line.text);
+            if (!rssiDbm && !firstLinkRssiDbm) {
+                firstLinkRssiDbm = linkRssi(line.text);
+            }
+        }
     }
 };
 
@@ -176,6 +245,7 @@ WifiStatus parseNetshInterfaces(const QString& report)
         status.bssid = findings.bssid->toString();
     }
     status.signal = findings.signal;
+    status.rssiDbm = findings.rssiDbm ? findings.rssiDbm : findings.firstLinkRssiDbm;
     if (findings.rateCount > 0) {
         status.rxMbps = findings.rates[0];
     }

@@ -78,6 +78,7 @@ enum LineMark : quint8 {
     percentSignMark = 4,
     unitInitialMark = 8,
     capitalSMark = 16,
+    letterRMark = 32,
 };
 
 constexpr auto asciiLineMarks = [] {
@@ -87,6 +88,7 @@ constexpr auto asciiLineMarks = [] {
     marks[u'%'] = percentSignMark;
     marks[u'm'] = marks[u'M'] = unitInitialMark;
     marks[u'S'] = capitalSMark;
+    marks[u'r'] = marks[u'R'] = letterRMark;
     return marks;
 }();
 
@@ -139,7 +141,8 @@ std::optional<NetshReportLine> NetshReportLines::next()
         }
     }
     const NetshReportLine line{text.sliced(lineStart, lineEnd - lineStart), (marks & colonMark) != 0,
-        (marks & percentSignMark) != 0, (marks & unitInitialMark) != 0, (marks & capitalSMark) != 0};
+        (marks & percentSignMark) != 0, (marks & unitInitialMark) != 0, (marks & capitalSMark) != 0,
+        (marks & letterRMark) != 0};
     if (lineEnd == text.size()) {
         finished = true;
     } else {

@@ -25,14 +25,15 @@ inline constexpr QStringView rate = u"(?:mbps|mbit|мбит|мбіт)[^\\n:]*:\\
 } // namespace netshReportPatterns
 
 // One line of a report, and whether it holds the characters without which no
-// pattern can match in it and no SSID or BSSID label stand in it, so that most
-// lines are passed over after the one look that finds their end.
+// pattern can match in it and no SSID, BSSID or RSSI label stand in it, so
+// that most lines are passed over after the one look that finds their end.
 struct NetshReportLine {
     QStringView text;
     bool holdsColon = false; // rate
     bool holdsPercentSign = false; // signal
     bool holdsUnitInitial = false; // rate: m, M, м or М
     bool holdsCapitalS = false; // SSID and BSSID
+    bool holdsLetterR = false; // RSSI in any letter case: r or R
 };
 
 // The lines of a text, split at every match of netshReportPatterns::lineBreak:

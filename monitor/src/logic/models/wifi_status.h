@@ -12,6 +12,9 @@ struct WifiStatus {
     std::optional<QString> ssid;
     std::optional<QString> bssid;
     std::optional<qint64> signal;
+    // The received signal level in dBm, where the system gives it (newer
+    // Windows reports, the Linux kernel); older Windows reports have none.
+    std::optional<int> rssiDbm;
     std::optional<double> rxMbps;
     std::optional<double> txMbps;
     // A failure of the report as a whole: noAdapterError or locationOffError.

@@ -46,6 +46,7 @@ WifiStatus linkStatus(const std::vector<Nl80211Link>& links)
     if (const auto& station = associated->station) {
         if (station->signalDbm) {
             status.signal = signalPercent(*station->signalDbm);
+            status.rssiDbm = *station->signalDbm;
         }
         if (station->rxRate) {
             status.rxMbps = megabits(*station->rxRate);

@@ -33,6 +33,7 @@ inline void PrintTo(const WifiStatus& status, std::ostream* out)
     printField(out, "ssid", status.ssid);
     printField(out, "bssid", status.bssid);
     printField(out, "signal", status.signal);
+    printField(out, "rssiDbm", status.rssiDbm);
     printField(out, "rxMbps", status.rxMbps);
     printField(out, "txMbps", status.txMbps);
     printField(out, "errorCode", status.errorCode);

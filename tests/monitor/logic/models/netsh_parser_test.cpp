@@ -38,6 +38,11 @@ struct Status {
         value.signal = percent;
         return *this;
     }
+    Status& rssiDbm(int dbm)
+    {
+        value.rssiDbm = dbm;
+        return *this;
+    }
     Status& rxMbps(double rate)
     {
         value.rxMbps = rate;
@@ -114,8 +119,28 @@ TEST(ParseNetshInterfaces, ReadsTheReportsWindowsPrints)
                 .ssid("HomeNet 6E")
                 .bssid("9c:53:22:aa:bb:cd")
                 .signal(99)
+                .rssiDbm(-38)
                 .rxMbps(2401)
                 .txMbps(1921.5)},
+        {"de_windows11_rssi_upper_case.txt",
+            Status()
+                .connected()
+                .ssid("FRITZ!Box 7590 XY")
+                .bssid(bssid)
+                .signal(58)
+                .rssiDbm(-71)
+                .rxMbps(573.5)
+                .txMbps(480)},
+        // No RSSI line: the first link's level, not the strongest.
+        {"en_wifi7_link_lines.txt",
+            Status()
+                .connected()
+                .ssid("HomeNet 7")
+                .bssid("9c:53:22:aa:bb:c0")
+                .signal(94)
+                .rssiDbm(-53)
+                .rxMbps(4803.9)
+                .txMbps(2882.4)},
         // Name and address of the last interface; signal and rates of the first.
         {"en_two_interfaces.txt",
             Status()
@@ -132,6 +157,7 @@ TEST(ParseNetshInterfaces, ReadsTheReportsWindowsPrints)
                 .ssid("Livebox-1A2B")
                 .bssid("12:34:56:78:90:ab")
                 .signal(88)
+                .rssiDbm(-56)
                 .rxMbps(1201)
                 .txMbps(960.8)},
         // Wi-Fi 7: the multi-link access point's address, then a block per
@@ -142,6 +168,7 @@ TEST(ParseNetshInterfaces, ReadsTheReportsWindowsPrints)
                 .ssid("HomeNet 7")
                 .bssid("9c:53:22:aa:bb:c0")
                 .signal(96)
+                .rssiDbm(-42)
                 .rxMbps(5764.7)
                 .txMbps(4803.9)},
         {"en_colocated_aps.txt",
@@ -150,15 +177,30 @@ TEST(ParseNetshInterfaces, ReadsTheReportsWindowsPrints)
                 .ssid("HomeNet 6E")
                 .bssid("9c:53:22:aa:bb:cd")
                 .signal(83)
+                .rssiDbm(-58)
                 .rxMbps(1921.5)
                 .txMbps(2401)},
         {"en_network_name_emoji.txt",
-            Status().connected().ssid(u"Café ☕"_s).bssid(bssid).signal(81).rxMbps(1200.9).txMbps(1080.6)},
+            Status()
+                .connected()
+                .ssid(u"Café ☕"_s)
+                .bssid(bssid)
+                .signal(81)
+                .rssiDbm(-59)
+                .rxMbps(1200.9)
+                .txMbps(1080.6)},
         {"en_trailing_spaces.txt",
             Status().connected().ssid("Cafe Guest").bssid(bssid).signal(62).rxMbps(286.8).txMbps(229.4)},
         // The built-in adapter connected, a USB adapter after it not.
         {"en_two_adapters_usb_disconnected.txt",
-            Status().connected().ssid("HomeNet 5G").bssid(bssid).signal(78).rxMbps(1201).txMbps(1134)},
+            Status()
+                .connected()
+                .ssid("HomeNet 5G")
+                .bssid(bssid)
+                .signal(78)
+                .rssiDbm(-61)
+                .rxMbps(1201)
+                .txMbps(1134)},
         {"en_location_off.txt", WifiStatus::locationOff()},
         {"en_location_off_console.txt", WifiStatus::locationOff()},
         {"de_location_off.txt", WifiStatus::locationOff()},
@@ -248,6 +290,55 @@ TEST(ParseNetshInterfaces, TakesAnAddressUnderAnSsidLabelForTheAccessPoint)
         {"no hex digits, no address", "AP SSID : 12:34:56:78:90:ag",
             Status().connected().ssid("12:34:56:78:90:ag")},
     });
+}
+
+// The level in dBm comes from the first line labelled RSSI, else from the
+// first link line's RSSI field, and only as a negative whole number.
+TEST(ParseNetshInterfaces, ReadsTheLevelInDbm)
+{
+    const QString link = u"    LinkID: 1, RSSI: -45, Channel: 37, Band: 6 GHz, BW: 160 MHz"_s;
+    expectParsed({
+        {"Rssi", "Rssi : -65", Status().rssiDbm(-65)},
+        {"RSSI", "    RSSI                   : -71  ", Status().rssiDbm(-71)},
+        {"any letter case", "rSsI:-1", Status().rssiDbm(-1)},
+        {"a link line", link, Status().rssiDbm(-45)},
+        {"the RSSI line wins over an earlier link line", link + u"\nRssi : -65"_s, Status().rssiDbm(-65)},
+        {"the first RSSI line wins", "Rssi : -65\nRssi : -40", Status().rssiDbm(-65)},
+        {"the first link line wins", link + u"\nLinkID: 2, RSSI: -30, Channel: 6"_s, Status().rssiDbm(-45)},
+        {"a link field at the line's end", "LinkID: 0, Band: 5 GHz, RSSI : -70", Status().rssiDbm(-70)},
+        {"a garbled RSSI line is passed over", "Rssi : n/a\nRssi : -66", Status().rssiDbm(-66)},
+        {"the lowest int", "Rssi : -2147483648", Status().rssiDbm(std::numeric_limits<int>::min())},
+        {"none", "Signal : 70%\nProfile : Home", signalOnly(70)},
+    });
+    // Each of these leaves the level absent.
+    const QString ignored[] = {
+        u"Rssi : 65"_s,
+        u"Rssi : +65"_s,
+        u"Rssi : 0"_s,
+        u"Rssi : -0"_s,
+        u"Rssi : -65 dBm"_s,
+        u"Rssi : -6.5"_s,
+        u"Rssi : --65"_s,
+        u"Rssi : - 65"_s,
+        u"Rssi : -"_s,
+        u"Rssi : "_s,
+        u"Rssi : \u221265"_s, // a minus sign is not what the report prints
+        u"Rssi : -\uFF16\uFF15"_s, // full-width digits
+        u"Rssi : -2147483649"_s,
+        u"Rssi : -99999999999999999999"_s,
+        u"Rssi avg : -65"_s,
+        u"Rssi2 : -65"_s,
+        u"R\u017F\u017Fi : -65"_s, // long s is not s
+        u"Signal : -65 Rssi"_s,
+        u"LinkID: 1, RSSI: 45, Channel: 37"_s,
+        u"LinkID: 1, RSSI: -45 dBm, Channel: 37"_s,
+        u"LinkID: 1, Peak RSSI: -45"_s,
+        u"LinkID 1 RSSI: -45, Channel: 37"_s,
+    };
+    for (const QString& report : ignored) {
+        SCOPED_TRACE(report.toStdString());
+        EXPECT_EQ(parseNetshInterfaces(report).rssiDbm, std::nullopt);
+    }
 }
 
 // ECMAScript's classes, not PCRE2's or Unicode's, decide what is a digit or a
