@@ -41,8 +41,15 @@ void KorvaneController::stop()
 
 QFuture<void> KorvaneController::poll()
 {
+    const bool readsItself = ref().read(wifiStatusSourceProvider) != nullptr;
+    if (readsItself && readingPoll_.isRunning()) {
+        return readingPoll_;
+    }
     auto concluded = std::make_shared<QPromise<void>>();
     concluded->start();
+    if (readsItself) {
+        readingPoll_ = concluded->future();
+    }
     const std::uint64_t number = ++pollsStarted_;
     QFuture<WifiStatus> status;
     try {

@@ -18,8 +18,10 @@
 // Polls are not serialised: when a report takes longer than a second several
 // are outstanding, and each publishes on the state current when its report
 // arrives, unless a poll started after it has published already: the panel
-// and the graph never step back in time. A poll under way when the
-// controller stops still publishes.
+// and the graph never step back in time. A source that reads the status
+// itself has one reading at a time: a poll while it is under way is that
+// reading's poll, so that one reading is one sample. A poll under way when
+// the controller stops still publishes.
 class KorvaneController : public Controller<KorvaneState> {
 public:
     using Clock = std::function<qint64()>;
@@ -57,6 +59,9 @@ private:
     // that has published.
     std::uint64_t pollsStarted_ = 0;
     std::uint64_t newestPublished_ = 0;
+    // The conclusion of the last poll that asked the source that reads the
+    // status itself.
+    QFuture<void> readingPoll_;
     // Owns the watchers of the polls under way.
     QObject pollContext_;
     std::unique_ptr<QTimer> timer_;

@@ -310,6 +310,76 @@ TEST(KorvaneController, AStatusSourceTakesThePlaceOfTheReportProgram)
     EXPECT_EQ(reportSource->calls(), 0u);
 }
 
+namespace {
+
+// A test double for a source that reads the status itself and, as the
+// kernel's does, shares the reading under way with the polls meanwhile. The
+// test settles each reading with answer.
+class SharedReadingSource final : public WifiStatusSource {
+public:
+    QFuture<WifiStatus> status() override
+    {
+        if (!reading_) {
+            reading_ = std::make_unique<QPromise<WifiStatus>>();
+            reading_->start();
+            ++readings;
+        }
+        return reading_->future();
+    }
+    QString name() const override { return u"shared"_s; }
+
+    void answer(const WifiStatus& status)
+    {
+        const auto reading = std::move(reading_);
+        reading->addResult(status);
+        reading->finish();
+    }
+
+    int readings = 0;
+
+private:
+    std::unique_ptr<QPromise<WifiStatus>> reading_;
+};
+
+WifiStatus connectedWithSignal(int signal)
+{
+    WifiStatus status;
+    status.connected = true;
+    status.ssid = u"Home"_s;
+    status.signal = signal;
+    return status;
+}
+
+} // namespace
+
+TEST(KorvaneController, PollsThatShareOneReadingAddOneSample)
+{
+    auto statusSource = std::make_shared<SharedReadingSource>();
+    qint64 nowMs = 7000;
+    ProviderContainer container({
+        wlanSourceProvider.overrideWithValue(std::make_shared<FakeWlanSource>()),
+        wifiStatusSourceProvider.overrideWithValue(statusSource),
+        korvaneProvider.overrideWith(
+            [&nowMs](Ref&) { return std::make_unique<KorvaneController>([&nowMs] { return nowMs; }); }),
+    });
+    auto& controller = container.controller(korvaneProvider);
+
+    const QFuture<void> first = controller.poll();
+    const QFuture<void> second = controller.poll();
+    statusSource->answer(connectedWithSignal(66));
+    ASSERT_TRUE(concluded(first));
+    ASSERT_TRUE(concluded(second));
+    EXPECT_THAT(container.read(korvaneProvider).samples, ElementsAre(SignalSample{7000, 66}));
+
+    // The next reading is a sample of its own.
+    nowMs = 8000;
+    const QFuture<void> third = controller.poll();
+    statusSource->answer(connectedWithSignal(67));
+    ASSERT_TRUE(concluded(third));
+    EXPECT_THAT(container.read(korvaneProvider).samples, ElementsAre(SignalSample{7000, 66}, SignalSample{8000, 67}));
+    EXPECT_EQ(statusSource->readings, 2);
+}
+
 TEST(KorvaneController, StartHandsBackTheFirstPoll)
 {
     Monitor monitor;
