@@ -1,12 +1,7 @@
 #include "platform/nl80211/nl80211_status_source.h"
 
-#include "logic/models/first_outcome_promise.h"
-
-#include <QTimer>
-
 #include <exception>
 #include <stdexcept>
-#include <thread>
 #include <utility>
 
 namespace {
@@ -19,8 +14,11 @@ std::exception_ptr noAnswer()
 } // namespace
 
 Nl80211StatusSource::Nl80211StatusSource(OpenNl80211Channel open)
-    : reading_(std::make_shared<Reading>(std::move(open)))
+    : thread_(std::move(open))
 {
+    timeLimit_.setSingleShot(true);
+    timeLimit_.setInterval(nl80211AnswerTimeLimit);
+    QObject::connect(&timeLimit_, &QTimer::timeout, &timeLimit_, [this] { outcome_->reject(noAnswer()); });
 }
 
 QFuture<WifiStatus> Nl80211StatusSource::status()
@@ -28,31 +26,15 @@ QFuture<WifiStatus> Nl80211StatusSource::status()
     if (status_.isRunning()) {
         return status_;
     }
-    if (reading_->underWay) {
+    if (thread_.busy()) {
         return QtFuture::makeExceptionalFuture<WifiStatus>(noAnswer());
     }
-    // Settled by the reading's thread when it is done, or by the time limit
+    // Settled by the reading thread when it is done, or by the time limit
     // when that comes first.
-    auto pending = std::make_shared<FirstOutcomePromise<WifiStatus>>();
-    reading_->underWay = true;
-    try {
-        std::thread([reading = reading_, pending] {
-            // The reading is over before its status is settled, so that a poll
-            // that finds the status settled finds the reader free as well.
-            try {
-                WifiStatus status = reading->reader.read();
-                reading->underWay = false;
-                pending->resolve(status);
-            } catch (...) {
-                reading->underWay = false;
-                pending->reject(std::current_exception());
-            }
-        }).detach();
-    } catch (...) {
-        reading_->underWay = false;
-        throw;
-    }
-    status_ = pending->future();
-    QTimer::singleShot(nl80211AnswerTimeLimit, &timeLimits_, [pending] { pending->reject(noAnswer()); });
+    auto outcome = std::make_shared<FirstOutcomePromise<WifiStatus>>();
+    thread_.read(outcome);
+    status_ = outcome->future();
+    outcome_ = std::move(outcome);
+    timeLimit_.start();
     return status_;
 }

@@ -3,7 +3,8 @@
 // A test double of the kernel's nl80211 side. The channels it opens share its
 // state: whether the family is there, the interface dump's replies, a failure
 // for the next dump, and whether dumps are held unanswered (a driver that
-// keeps its lock). It counts the channels opened and the family lookups.
+// keeps its lock). It counts the channels opened and still open, the dumps
+// held at the moment and the family lookups.
 // Safe to use from the reading threads and the test's thread at once.
 
 #include "platform/nl80211/nl80211_channel.h"
@@ -30,6 +31,7 @@ public:
         return [kernel = shared_from_this()]() -> std::unique_ptr<Nl80211Channel> {
             std::lock_guard lock(kernel->mutex_);
             ++kernel->channelsOpened_;
+            ++kernel->channelsOpen_;
             return std::make_unique<Channel>(kernel);
         };
     }
@@ -76,6 +78,18 @@ public:
         return channelsOpened_;
     }
 
+    int channelsOpen() const
+    {
+        std::lock_guard lock(mutex_);
+        return channelsOpen_;
+    }
+
+    int dumpsHeld() const
+    {
+        std::lock_guard lock(mutex_);
+        return dumpsHeld_;
+    }
+
     int familyLookups() const
     {
         std::lock_guard lock(mutex_);
@@ -88,6 +102,12 @@ private:
         explicit Channel(std::shared_ptr<FakeNl80211Kernel> kernel)
             : kernel_(std::move(kernel))
         {
+        }
+
+        ~Channel() override
+        {
+            std::lock_guard lock(kernel_->mutex_);
+            --kernel_->channelsOpen_;
         }
 
         bool findFamily() override
@@ -104,8 +124,11 @@ private:
             {
                 std::unique_lock lock(kernel_->mutex_);
                 if (kernel_->holding_) {
-                    if (!kernel_->released_.wait_for(
-                            lock, holdGuard, [this] { return !kernel_->holding_; })) {
+                    ++kernel_->dumpsHeld_;
+                    const bool released
+                        = kernel_->released_.wait_for(lock, holdGuard, [this] { return !kernel_->holding_; });
+                    --kernel_->dumpsHeld_;
+                    if (!released) {
                         throw std::runtime_error("the test's held dump was never released");
                     }
                     throw std::runtime_error(nl80211NoAnswerText());
@@ -133,5 +156,7 @@ private:
     std::optional<std::string> nextDumpFailure_;
     bool holding_ = false;
     int channelsOpened_ = 0;
+    int channelsOpen_ = 0;
+    int dumpsHeld_ = 0;
     int familyLookups_ = 0;
 };

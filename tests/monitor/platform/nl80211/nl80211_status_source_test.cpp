@@ -1,5 +1,6 @@
 // The native source against the real kernel of the machine the test runs on,
-// and against a kernel of the test's own that never answers.
+// and against a kernel of the test's own that never answers; its reading
+// thread when the source goes.
 
 #include "platform/nl80211/nl80211_status_source.h"
 
@@ -8,6 +9,7 @@
 #include "fake_nl80211_kernel.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QScopeGuard>
 
 #include <gtest/gtest.h>
@@ -31,6 +33,12 @@ WifiStatus awaited(QFuture<WifiStatus> status)
 {
     EXPECT_TRUE(runEventsUntil([&] { return status.isFinished(); }, 5s));
     return status.result();
+}
+
+// The threads of this process, as the system counts them.
+qsizetype threadCount()
+{
+    return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
 }
 
 std::string failureOf(QFuture<WifiStatus> status)
@@ -98,4 +106,45 @@ TEST(Nl80211StatusSource, AKernelThatNeverAnswersFailsThePollInTimeAndTheNextSta
         5s));
     EXPECT_EQ(next, WifiStatus::blank());
     EXPECT_EQ(kernel->channelsOpened(), 2);
+}
+
+TEST(Nl80211StatusSource, ReadsOnOneThreadThatEndsWithTheSource)
+{
+    auto kernel = std::make_shared<FakeNl80211Kernel>();
+    kernel->setInterfaces({interfaceReply(3)});
+    const qsizetype threadsBefore = threadCount();
+    auto source = std::make_unique<Nl80211StatusSource>(kernel->opener());
+
+    for (int poll = 0; poll < 3; ++poll) {
+        EXPECT_EQ(awaited(source->status()), WifiStatus::blank());
+        EXPECT_EQ(threadCount(), threadsBefore + 1) << "after poll " << poll;
+    }
+    source.reset();
+    EXPECT_EQ(threadCount(), threadsBefore);
+    EXPECT_EQ(kernel->channelsOpen(), 0);
+}
+
+TEST(Nl80211StatusSource, GoingAwayWhileTheKernelHoldsAReadingLeavesTheReadingToEndByItself)
+{
+    auto kernel = std::make_shared<FakeNl80211Kernel>();
+    kernel->setInterfaces({interfaceReply(3)});
+    kernel->holdDumps();
+    const auto releaseAtEnd = qScopeGuard([&] { kernel->release(); });
+    const qsizetype threadsBefore = threadCount();
+    auto source = std::make_unique<Nl80211StatusSource>(kernel->opener());
+    QFuture<WifiStatus> held = source->status();
+    ASSERT_TRUE(runEventsUntil([&] { return kernel->dumpsHeld() == 1; }, 5s));
+
+    // Closing the window takes at most 3 s in all.
+    QElapsedTimer closing;
+    closing.start();
+    source.reset();
+    EXPECT_LT(closing.elapsed(), 3000);
+
+    // The kernel lets go long after the source has gone: the reading ends
+    // with what is its own (the sanitizer build sees any use of the source's),
+    // and its thread and channel with it.
+    kernel->release();
+    EXPECT_EQ(failureOf(held), nl80211NoAnswerText());
+    EXPECT_TRUE(runEventsUntil([&] { return kernel->channelsOpen() == 0 && threadCount() == threadsBefore; }, 5s));
 }
