@@ -3,16 +3,28 @@
 #include <QApplication>
 #include <QIcon>
 
+namespace {
+
+QString applicationId()
+{
+    return QStringLiteral(KORVANE_APP_ID);
+}
+
+} // namespace
+
 void applyApplicationIdentity()
 {
-    const QString name = QStringLiteral(KORVANE_APP_ID);
     // The toolkit takes the Wayland app_id from the desktop file name and the
     // X11 class from the application name.
-    QGuiApplication::setDesktopFileName(name);
-    QCoreApplication::setApplicationName(name);
+    QGuiApplication::setDesktopFileName(applicationId());
+    QCoreApplication::setApplicationName(applicationId());
+}
 
+void applyWindowIcon()
+{
     // The installed icon theme's image where there is one, else the same
     // artwork built into the program.
+    const QString name = applicationId();
     QIcon builtIn;
     for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
         builtIn.addFile(QStringLiteral(":/korvane/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(name));

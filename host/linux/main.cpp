@@ -54,6 +54,7 @@ int main(int argc, char** argv)
     if (!window->open(QStringLiteral("korvane"), QPoint(10, 10), QSize(1280, 720))) {
         return 1;
     }
+    QObject::connect(window.get(), &ViewHostWindow::firstFrameOnScreen, &applyWindowIcon);
     closeOnTerminationSignals(*window);
     QApplication::exec();
     window.reset();

@@ -9,7 +9,9 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <cstdio>
 
@@ -103,7 +105,19 @@ void ViewHostWindow::attachContent(QWidget* view)
 void ViewHostWindow::reveal()
 {
     revealed_ = true;
+    // The native window is painted within the handling of its first
+    // exposure.
+    windowHandle()->installEventFilter(this);
     showNormal();
+}
+
+bool ViewHostWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
+        windowHandle()->removeEventFilter(this);
+        QTimer::singleShot(0, this, &ViewHostWindow::firstFrameOnScreen);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void ViewHostWindow::bringToFront()

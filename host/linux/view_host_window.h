@@ -35,8 +35,14 @@ public:
     // itself anyway.
     void bringToFront();
 
+signals:
+    // Once, right after the first frame has been put on screen: work that can
+    // wait until the window is there goes after it.
+    void firstFrameOnScreen();
+
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

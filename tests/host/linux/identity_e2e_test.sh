@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The program's identity on the desktop, as docks and task bars match its
 # window to its desktop entry: on X11 (a virtual display) the window's class
-# is the entry's name and the window carries its icon (_NET_WM_ICON); on
+# is the entry's name and the window carries its icon (_NET_WM_ICON, which
+# comes right after the first frame); on
 # Wayland (weston without a screen, the toolkit's Wayland platform) the
 # window's app_id is the entry's name.
 #
@@ -22,7 +23,8 @@ if wait_until 200 viewable Korvane; then
   window=$(window_id Korvane)
   class=$(xprop -id "$window" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\(.*\)"$/\1/p')
   [[ $class == "$entry" ]] || fail "X11 class \"$class\", not \"$entry\""
-  xprop -id "$window" _NET_WM_ICON | grep -q '^_NET_WM_ICON(CARDINAL) = ' || fail "no _NET_WM_ICON on the window"
+  carries_icon() { xprop -id "$window" _NET_WM_ICON | grep -q '^_NET_WM_ICON(CARDINAL) = '; }
+  wait_until 50 carries_icon || fail "no _NET_WM_ICON on the window"
 else
   fail "no viewable window titled Korvane on X11"
 fi
