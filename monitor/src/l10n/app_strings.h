@@ -26,6 +26,10 @@ public:
     virtual QString txLine(const QString& value) const = 0;
     virtual QString notConnected() const = 0;
     virtual QString noAdapter() const = 0;
+    // Shown while Windows withholds the Wi-Fi details for want of location
+    // access, above the button that opens the setting.
+    virtual QString locationOff() const = 0;
+    virtual QString openLocationSettings() const = 0;
     virtual QString waiting() const = 0;
     virtual QString graphHeader() const = 0;
     // What the graph shows, in words, for those who cannot see it: the

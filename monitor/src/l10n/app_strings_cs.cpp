@@ -15,6 +15,10 @@ AppStringsCs::AppStringsCs()
         .rateUnit = u" Mb/s",
         .notConnected = u"Nejste připojeni k síti Wi-Fi",
         .noAdapter = u"Bezdrátový adaptér nebyl nalezen",
+        .locationOff
+        = u"Windows dovolí aplikaci Korvane číst údaje o Wi-Fi jen s přístupem k poloze. Zapněte služby "
+          u"určování polohy a přístup k poloze pro desktopové aplikace.",
+        .openLocationSettings = u"Otevřít nastavení polohy",
         .waiting = u"Čekáme na první vzorek…",
         .graphHeader = u"Signál — poslední 2 minuty",
         .graphDescription = u"Signál za poslední 2 minuty: nyní %1 %, minimum %2 %, maximum %3 %",

@@ -15,6 +15,10 @@ AppStringsDe::AppStringsDe()
         .rateUnit = u" Mbit/s",
         .notConnected = u"Nicht mit einem Wi-Fi-Netzwerk verbunden",
         .noAdapter = u"Kein WLAN-Adapter gefunden",
+        .locationOff
+        = u"Windows lässt Korvane die WLAN-Details nur mit Standortzugriff lesen. Aktivieren Sie die "
+          u"Ortungsdienste und den Standortzugriff für Desktop-Apps.",
+        .openLocationSettings = u"Standorteinstellungen öffnen",
         .waiting = u"Warten auf den ersten Messwert…",
         .graphHeader = u"Signal — letzte 2 Minuten",
         .graphDescription = u"Signal in den letzten 2 Minuten: aktuell %1 %, Minimum %2 %, Maximum %3 %",

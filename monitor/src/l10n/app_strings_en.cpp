@@ -15,6 +15,10 @@ AppStringsEn::AppStringsEn()
         .rateUnit = u" Mbps",
         .notConnected = u"Not connected to a Wi-Fi network",
         .noAdapter = u"No wireless adapter was found",
+        .locationOff
+        = u"Windows lets Korvane read the Wi-Fi details only with location access. Turn on Location "
+          u"services and location access for desktop apps.",
+        .openLocationSettings = u"Open location settings",
         .waiting = u"Waiting for the first sample…",
         .graphHeader = u"Signal — last 2 minutes",
         .graphDescription = u"Signal over the last 2 minutes: now %1 %, lowest %2 %, highest %3 %",

@@ -15,6 +15,10 @@ AppStringsEs::AppStringsEs()
         .rateUnit = u" Mbps",
         .notConnected = u"Sin conexión a una red Wi-Fi",
         .noAdapter = u"No se encontró ningún adaptador inalámbrico",
+        .locationOff
+        = u"Windows solo permite a Korvane leer los datos de la red Wi-Fi con acceso a la ubicación. Activa "
+          u"los servicios de ubicación y el acceso a la ubicación para las aplicaciones de escritorio.",
+        .openLocationSettings = u"Abrir la configuración de ubicación",
         .waiting = u"Esperando la primera muestra…",
         .graphHeader = u"Señal — últimos 2 minutos",
         .graphDescription = u"Señal en los últimos 2 minutos: ahora %1 %, mínima %2 %, máxima %3 %",

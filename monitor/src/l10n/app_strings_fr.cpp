@@ -15,6 +15,10 @@ AppStringsFr::AppStringsFr()
         .rateUnit = u" Mbit/s",
         .notConnected = u"Non connecté à un réseau Wi-Fi",
         .noAdapter = u"Aucun adaptateur sans fil détecté",
+        .locationOff
+        = u"Windows ne laisse Korvane lire les détails du Wi-Fi qu’avec l’accès à la localisation. Activez "
+          u"les services de localisation et l’accès à la localisation pour les applications de bureau.",
+        .openLocationSettings = u"Ouvrir les paramètres de localisation",
         .waiting = u"En attente du premier échantillon…",
         .graphHeader = u"Signal — 2 dernières minutes",
         .graphDescription

@@ -15,6 +15,10 @@ AppStringsId::AppStringsId()
         .rateUnit = u" Mbps",
         .notConnected = u"Tidak terhubung ke jaringan Wi-Fi",
         .noAdapter = u"Adaptor nirkabel tidak ditemukan",
+        .locationOff
+        = u"Windows hanya mengizinkan Korvane membaca detail Wi-Fi dengan akses lokasi. Aktifkan Layanan "
+          u"lokasi dan akses lokasi untuk aplikasi desktop.",
+        .openLocationSettings = u"Buka pengaturan lokasi",
         .waiting = u"Menunggu sampel pertama…",
         .graphHeader = u"Sinyal — 2 menit terakhir",
         .graphDescription = u"Sinyal dalam 2 menit terakhir: sekarang %1%, terendah %2%, tertinggi %3%",

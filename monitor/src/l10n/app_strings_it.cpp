@@ -15,6 +15,10 @@ AppStringsIt::AppStringsIt()
         .rateUnit = u" Mbps",
         .notConnected = u"Non connesso a una rete Wi-Fi",
         .noAdapter = u"Nessun adattatore wireless trovato",
+        .locationOff
+        = u"Windows consente a Korvane di leggere i dettagli del Wi-Fi solo con l’accesso alla posizione. "
+          u"Attiva i servizi di localizzazione e l’accesso alla posizione per le app desktop.",
+        .openLocationSettings = u"Apri le impostazioni della posizione",
         .waiting = u"In attesa del primo campione…",
         .graphHeader = u"Segnale — ultimi 2 minuti",
         .graphDescription = u"Segnale negli ultimi 2 minuti: ora %1%, minimo %2%, massimo %3%",

@@ -15,6 +15,10 @@ AppStringsJa::AppStringsJa()
         .rateUnit = u" Mbps",
         .notConnected = u"Wi-Fi ネットワークに接続していません",
         .noAdapter = u"ワイヤレスアダプターが見つかりません",
+        .locationOff = u"Windows では、位置情報へのアクセスがオンのときだけ Korvane が Wi-Fi "
+                       u"の詳細を読み取れます。位置情報サービスと、デスクトップ "
+                       u"アプリの位置情報へのアクセスをオンにしてください。",
+        .openLocationSettings = u"位置情報の設定を開く",
         .waiting = u"最初のサンプルを待っています…",
         .graphHeader = u"電波強度 — 直近 2 分間",
         .graphDescription = u"直近 2 分間の電波強度：現在 %1%、最低 %2%、最高 %3%",

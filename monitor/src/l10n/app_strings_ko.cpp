@@ -15,6 +15,9 @@ AppStringsKo::AppStringsKo()
         .rateUnit = u" Mbps",
         .notConnected = u"Wi-Fi 네트워크에 연결되지 않음",
         .noAdapter = u"무선 어댑터를 찾을 수 없습니다",
+        .locationOff = u"Windows에서는 위치 액세스가 켜져 있을 때만 Korvane이 Wi-Fi 세부 정보를 읽을 수 "
+                       u"있습니다. 위치 서비스와 데스크톱 앱의 위치 액세스를 켜세요.",
+        .openLocationSettings = u"위치 설정 열기",
         .waiting = u"첫 번째 샘플을 기다리는 중…",
         .graphHeader = u"신호 — 최근 2분",
         .graphDescription = u"최근 2분간 신호: 현재 %1%, 최저 %2%, 최고 %3%",

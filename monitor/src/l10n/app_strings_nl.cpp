@@ -15,6 +15,10 @@ AppStringsNl::AppStringsNl()
         .rateUnit = u" Mbps",
         .notConnected = u"Niet verbonden met een Wi-Fi-netwerk",
         .noAdapter = u"Geen draadloze adapter gevonden",
+        .locationOff
+        = u"Windows laat Korvane de Wi-Fi-gegevens alleen lezen met toegang tot de locatie. Schakel "
+          u"locatievoorzieningen en locatietoegang voor bureaublad-apps in.",
+        .openLocationSettings = u"Locatie-instellingen openen",
         .waiting = u"Wachten op het eerste meetpunt…",
         .graphHeader = u"Signaal — laatste 2 minuten",
         .graphDescription = u"Signaal in de laatste 2 minuten: nu %1%, laagste %2%, hoogste %3%",

@@ -15,6 +15,10 @@ AppStringsPl::AppStringsPl()
         .rateUnit = u" Mb/s",
         .notConnected = u"Brak połączenia z siecią Wi-Fi",
         .noAdapter = u"Nie znaleziono karty bezprzewodowej",
+        .locationOff
+        = u"Windows pozwala aplikacji Korvane odczytać dane Wi-Fi tylko przy dostępie do lokalizacji. Włącz "
+          u"usługi lokalizacji i dostęp do lokalizacji dla aplikacji klasycznych.",
+        .openLocationSettings = u"Otwórz ustawienia lokalizacji",
         .waiting = u"Czekam na pierwszy pomiar…",
         .graphHeader = u"Sygnał — ostatnie 2 minuty",
         .graphDescription = u"Sygnał w ostatnich 2 minutach: teraz %1%, minimum %2%, maksimum %3%",

@@ -15,6 +15,10 @@ AppStringsPt::AppStringsPt()
         .rateUnit = u" Mbps",
         .notConnected = u"Sem conexão a uma rede Wi-Fi",
         .noAdapter = u"Nenhum adaptador sem fio encontrado",
+        .locationOff
+        = u"O Windows só permite que o Korvane leia os detalhes do Wi-Fi com acesso à localização. Ative os "
+          u"serviços de localização e o acesso à localização para aplicativos da área de trabalho.",
+        .openLocationSettings = u"Abrir configurações de localização",
         .waiting = u"Aguardando a primeira amostra…",
         .graphHeader = u"Sinal — últimos 2 minutos",
         .graphDescription = u"Sinal nos últimos 2 minutos: agora %1%, mínimo %2%, máximo %3%",

@@ -15,6 +15,10 @@ AppStringsSv::AppStringsSv()
         .rateUnit = u" Mbit/s",
         .notConnected = u"Inte ansluten till ett Wi-Fi-nätverk",
         .noAdapter = u"Ingen trådlös adapter hittades",
+        .locationOff
+        = u"Windows låter Korvane läsa Wi-Fi-uppgifterna bara med platsåtkomst. Aktivera platstjänster och "
+          u"platsåtkomst för skrivbordsappar.",
+        .openLocationSettings = u"Öppna platsinställningar",
         .waiting = u"Väntar på första mätvärdet…",
         .graphHeader = u"Signal — senaste 2 minuterna",
         .graphDescription = u"Signal de senaste 2 minuterna: nu %1 %, lägst %2 %, högst %3 %",

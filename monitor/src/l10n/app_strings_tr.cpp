@@ -15,6 +15,10 @@ AppStringsTr::AppStringsTr()
         .rateUnit = u" Mbps",
         .notConnected = u"Bir Wi-Fi ağına bağlı değil",
         .noAdapter = u"Kablosuz bağdaştırıcı bulunamadı",
+        .locationOff
+        = u"Windows, Korvane’nin Wi-Fi ayrıntılarını yalnızca konum erişimiyle okumasına izin verir. Konum "
+          u"hizmetlerini ve masaüstü uygulamaları için konum erişimini açın.",
+        .openLocationSettings = u"Konum ayarlarını aç",
         .waiting = u"İlk örnek bekleniyor…",
         .graphHeader = u"Sinyal — son 2 dakika",
         .graphDescription = u"Son 2 dakikadaki sinyal: şu an %%1, en düşük %%2, en yüksek %%3",

@@ -15,6 +15,9 @@ AppStringsZh::AppStringsZh()
         .rateUnit = u" Mbps",
         .notConnected = u"未连接到 Wi-Fi 网络",
         .noAdapter = u"未找到无线网卡",
+        .locationOff = u"Windows 仅在开启位置访问权限时才允许 Korvane 读取 Wi-Fi "
+                       u"详细信息。请打开定位服务，并允许桌面应用访问你的位置。",
+        .openLocationSettings = u"打开位置设置",
         .waiting = u"正在等待第一个采样…",
         .graphHeader = u"信号 — 最近 2 分钟",
         .graphDescription = u"最近 2 分钟的信号：当前 %1%，最低 %2%，最高 %3%",

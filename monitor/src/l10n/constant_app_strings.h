@@ -24,6 +24,8 @@ public:
         QStringView rateUnit;
         QStringView notConnected;
         QStringView noAdapter;
+        QStringView locationOff;
+        QStringView openLocationSettings;
         QStringView waiting;
         QStringView graphHeader;
         // %1 the latest signal, %2 the lowest, %3 the highest; the language
@@ -49,6 +51,8 @@ public:
     QString txLine(const QString& value) const override { return rateLine(texts_.txPrefix, value); }
     QString notConnected() const override { return texts_.notConnected.toString(); }
     QString noAdapter() const override { return texts_.noAdapter.toString(); }
+    QString locationOff() const override { return texts_.locationOff.toString(); }
+    QString openLocationSettings() const override { return texts_.openLocationSettings.toString(); }
     QString waiting() const override { return texts_.waiting.toString(); }
     QString graphHeader() const override { return texts_.graphHeader.toString(); }
     QString graphDescription(qint64 now, qint64 lowest, qint64 highest) const override

@@ -63,6 +63,8 @@ const std::vector<Member>& members()
         {"txLine prefix", [](const AppStrings& s) { return prefixOf(s.txLine(marker)); }},
         {"notConnected", &AppStrings::notConnected},
         {"noAdapter", &AppStrings::noAdapter},
+        {"locationOff", &AppStrings::locationOff},
+        {"openLocationSettings", &AppStrings::openLocationSettings},
         {"waiting", &AppStrings::waiting},
         {"graphHeader", &AppStrings::graphHeader},
         {"graphDescription", [](const AppStrings& s) { return s.graphDescription(59, 31, 84); }},

@@ -114,6 +114,9 @@ QString quorvelStyleSheet(const ThemeData& theme)
         "QPushButton:pressed { background: %3; }\n")
                  .arg(css(c.primary), css(c.primary, 0.08), css(c.primary, 0.12))
                  .arg(theme.textButtonTheme.cornerRadius);
+    sheet += QStringLiteral("QPushButton[outlined=\"true\"] { border: 1px solid %1; border-radius: %2px; }\n")
+                 .arg(css(c.outline))
+                 .arg(theme.outlinedButtonTheme.cornerRadius);
 
     sheet += QStringLiteral(
         "QScrollBar:vertical { background: transparent; width: 8px; margin: 4px 2px 4px 0px; }\n"

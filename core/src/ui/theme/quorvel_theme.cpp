@@ -25,7 +25,6 @@ ThemeData QuorvelTheme::dark()
 ThemeData QuorvelTheme::build(Brightness brightness)
 {
     const ColorScheme scheme = ColorScheme::fromSeed(seedColor, brightness);
-    constexpr qreal controlRadius = 10;
     return ThemeData{
         .colorScheme = scheme,
         .textTheme = TextTheme::material3(scheme.onSurface),

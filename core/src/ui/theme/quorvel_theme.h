@@ -10,6 +10,8 @@
 class QuorvelTheme {
 public:
     static constexpr QRgb seedColor = 0xFF3D5AFE;
+    // The corners of the buttons and fields in both themes.
+    static constexpr qreal controlRadius = 10;
 
     static ThemeData light();
     static ThemeData dark();

@@ -2,10 +2,13 @@
 
 #include "di/app_strings_provider.h"
 #include "di/korvane_providers.h"
+#include "logic/models/netsh_location_refusal.h"
+#include "platform/open_url/open_url.h"
 #include "ui/home_view/info_box_area.h"
 #include "ui/home_view/quality_badge.h"
 #include "ui/home_view/reading_label.h"
 #include "ui/home_view/steady_row.h"
+#include "ui/widgets/quorvel_outlined_button.h"
 #include "ui/widgets/quorvel_section_header.h"
 #include "ui/widgets/quorvel_text.h"
 
@@ -52,6 +55,17 @@ ControlPanel::ControlPanel(ProviderContainer& container, QWidget* parent)
     error_ = wrapped(quorvelLabel({}, "bodySmall", "error"), "statusError");
     noAdapter_ = wrapped(quorvelLabel({}, "bodyMedium", "outline"), "statusNoAdapter");
     notConnected_ = wrapped(quorvelLabel({}, "bodyMedium", "outline"), "statusNotConnected");
+
+    // What to turn on, and the way to the setting: Windows reads the Wi-Fi
+    // details to nobody until location access is on. Both sit in the panel
+    // itself, whose padding has room for the button's focus ring.
+    locationOff_ = wrapped(quorvelLabel({}, "bodyMedium", "error"), "statusLocationOff");
+    locationOff_->setContentsMargins(0, 0, 0, 12);
+    openLocationSettings_ = new QuorvelOutlinedButton(this);
+    openLocationSettings_->setObjectName(QStringLiteral("openLocationSettings"));
+    // A failure reaches only the error output, as any link's.
+    connect(openLocationSettings_, &QPushButton::clicked, this,
+        [] { openUrl(locationSettingsAddress.toString()); });
 
     connection_ = block(this);
     connection_->setObjectName(QStringLiteral("statusConnected"));
@@ -102,10 +116,12 @@ ControlPanel::ControlPanel(ProviderContainer& container, QWidget* parent)
     lines->addSpacing(2);
     lines->addWidget(tx_);
 
-    for (QWidget* status : {static_cast<QWidget*>(error_), static_cast<QWidget*>(noAdapter_), connection_,
-             static_cast<QWidget*>(notConnected_)}) {
-        layout->addWidget(status);
-    }
+    layout->addWidget(error_);
+    layout->addWidget(noAdapter_);
+    layout->addWidget(locationOff_);
+    layout->addWidget(openLocationSettings_, 0, Qt::AlignLeft);
+    layout->addWidget(connection_);
+    layout->addWidget(notConnected_);
 
     info_ = new InfoBoxArea(this);
     layout->addWidget(info_, 1);
@@ -156,15 +172,20 @@ void ControlPanel::render()
 
     const bool failed = state.error.has_value();
     const bool adapterMissing = !failed && state.status.errorCode == QString::fromLatin1(noAdapterError);
-    const bool connected = !failed && !adapterMissing && state.status.connected;
+    const bool locationOff = !failed && state.status.errorCode == QString::fromLatin1(locationOffError);
+    const bool connected = !failed && !adapterMissing && !locationOff && state.status.connected;
 
     error_->setVisible(failed);
     noAdapter_->setVisible(adapterMissing);
+    locationOff_->setVisible(locationOff);
+    openLocationSettings_->setVisible(locationOff);
     connection_->setVisible(connected);
-    notConnected_->setVisible(!failed && !adapterMissing && !connected);
+    notConnected_->setVisible(!failed && !adapterMissing && !locationOff && !connected);
 
     error_->setText(state.error.value_or(QString()));
     noAdapter_->setText(strings.noAdapter());
+    locationOff_->setText(strings.locationOff());
+    openLocationSettings_->setText(strings.openLocationSettings());
     notConnected_->setText(strings.notConnected());
     renderConnection(state, strings);
 }

@@ -7,6 +7,7 @@
 class AppStrings;
 class QLabel;
 class InfoBoxArea;
+class QuorvelOutlinedButton;
 class QuorvelSectionHeader;
 struct KorvaneState;
 
@@ -40,6 +41,8 @@ private:
     QuorvelSectionHeader* header_;
     QLabel* error_;
     QLabel* noAdapter_;
+    QLabel* locationOff_;
+    QuorvelOutlinedButton* openLocationSettings_;
     QWidget* connection_;
     QLabel* notConnected_;
     QLabel* networkLabel_;

@@ -7,8 +7,11 @@
 #include "platform/nl80211/nl80211_status_source.h"
 #include "ui/home_view/control_panel.h"
 
+#include <QAccessible>
+#include <QDesktopServices>
 #include <QLabel>
 #include <QLayout>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -26,7 +29,8 @@ QLabel* label(QWidget& panel, const char* name)
 QString shownBlock(QWidget& panel)
 {
     QStringList shown;
-    for (const char* name : {"statusError", "statusNoAdapter", "statusConnected", "statusNotConnected"}) {
+    for (const char* name :
+        {"statusError", "statusNoAdapter", "statusLocationOff", "statusConnected", "statusNotConnected"}) {
         if (!panel.findChild<QWidget*>(QString::fromLatin1(name))->isHidden()) {
             shown << QString::fromLatin1(name);
         }
@@ -68,6 +72,26 @@ struct PanelScope {
     ControlPanel panel;
 };
 
+// Takes the addresses the toolkit would hand to the system for one scheme.
+class OpenedAddresses : public QObject {
+    Q_OBJECT
+public:
+    explicit OpenedAddresses(const QString& scheme)
+        : scheme_(scheme)
+    {
+        QDesktopServices::setUrlHandler(scheme_, this, "open");
+    }
+    ~OpenedAddresses() override { QDesktopServices::unsetUrlHandler(scheme_); }
+
+    QStringList addresses;
+
+public slots:
+    void open(const QUrl& address) { addresses << address.toString(); }
+
+private:
+    QString scheme_;
+};
+
 // Counts the layout requests that reach a widget.
 class LayoutRequests : public QObject {
 public:
@@ -97,6 +121,8 @@ private slots:
     void bssidLineOnlyWhenTheReportHasOne_data();
     void bssidLineOnlyWhenTheReportHasOne();
     void everyTextFollowsTheLanguageAtOnce();
+    void locationOffShowsWhatToTurnOnInEveryLanguage();
+    void locationButtonOpensTheLocationPage();
     void panelKeepsItsWidth();
     void infoBoxStartsHalfwayDownTheFreeHeight();
     void infoBoxTooTallScrollsToShowItsEndFirst();
@@ -134,6 +160,15 @@ void ControlPanelTest::statusBlocksFollowTheirPrecedence()
     QVERIFY(scope.fail(QStringLiteral("netsh timed out")));
     QCOMPARE(shownBlock(scope.panel), QStringLiteral("statusError"));
     QCOMPARE(label(scope.panel, "statusError")->text(), QStringLiteral("netsh timed out"));
+
+    QVERIFY(scope.report(locationOffReport()));
+    QCOMPARE(shownBlock(scope.panel), QStringLiteral("statusLocationOff"));
+    QVERIFY(scope.fail(QStringLiteral("netsh timed out")));
+    QCOMPARE(shownBlock(scope.panel), QStringLiteral("statusError"));
+    QVERIFY(scope.report(locationOffReport()));
+    // Location access turned on: the next reading shows as usual.
+    QVERIFY(scope.report(interfaceReport({})));
+    QCOMPARE(shownBlock(scope.panel), QStringLiteral("statusConnected"));
 
     QVERIFY(scope.report(disconnectedReport()));
     QCOMPARE(shownBlock(scope.panel), QStringLiteral("statusNotConnected"));
@@ -251,6 +286,66 @@ void ControlPanelTest::everyTextFollowsTheLanguageAtOnce()
     QCOMPARE(label(scope.panel, "statusNoAdapter")->text(), QStringLiteral("Беспроводной адаптер не найден"));
     QVERIFY(label(scope.panel, "infoText")->text().startsWith(QStringLiteral("Уровень сигнала")));
     QCOMPARE(scope.panel.findChild<QLabel*>()->text(), QStringLiteral("ПОДКЛЮЧЕНИЕ"));
+}
+
+// The message in the error colour and the button beneath it, each whole
+// within the panel, in every language.
+void ControlPanelTest::locationOffShowsWhatToTurnOnInEveryLanguage()
+{
+    PanelScope scope;
+    QVERIFY(scope.show(760));
+    QVERIFY(scope.report(locationOffReport()));
+    QLabel* text = label(scope.panel, "statusLocationOff");
+    auto* button = scope.panel.findChild<QPushButton*>(QStringLiteral("openLocationSettings"));
+    QCOMPARE(text->property("colorRole").toString(), QStringLiteral("error"));
+    QCOMPARE(text->text(),
+        QStringLiteral(
+            "Windows lets Korvane read the Wi-Fi details only with location access. Turn on Location "
+            "services and location access for desktop apps."));
+    QCOMPARE(button->text(), QStringLiteral("Open location settings"));
+
+    for (QuorvelLocale locale : quorvelLocales) {
+        scope.container.controller(quorvelLocaleProvider).set(locale);
+        QCoreApplication::sendPostedEvents();
+        scope.panel.layout()->activate();
+        const char* code = qPrintable(quorvelLocaleCode(locale));
+        QVERIFY2(text->isVisible() && button->isVisible(), code);
+        QVERIFY2(text->text().contains(u"Korvane"), code);
+        QVERIFY2(button->sizeHint().width() <= button->width(), code);
+        QVERIFY2(button->geometry().right() < ControlPanel::panelWidth, code);
+        QVERIFY2(text->heightForWidth(text->width()) <= text->height(), code);
+        QVERIFY2(button->y() >= text->geometry().bottom(), code);
+    }
+}
+
+// Pressed by the pointer, by Return, Enter and Space once Tab has reached it;
+// named for assistive technology by its words.
+void ControlPanelTest::locationButtonOpensTheLocationPage()
+{
+    OpenedAddresses opened(QStringLiteral("ms-settings"));
+    PanelScope scope;
+    QVERIFY(scope.show(760));
+    QVERIFY(scope.report(locationOffReport()));
+    auto* button = scope.panel.findChild<QPushButton*>(QStringLiteral("openLocationSettings"));
+
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->role(), QAccessible::Button);
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Open location settings"));
+
+    QTest::mouseClick(button, Qt::LeftButton);
+    scope.panel.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&scope.panel));
+    scope.panel.setFocus(Qt::OtherFocusReason);
+    for (int tab = 0; tab < 10 && !button->hasFocus(); ++tab) {
+        QTest::keyClick(
+            QApplication::focusWidget() ? QApplication::focusWidget() : &scope.panel, Qt::Key_Tab);
+    }
+    QVERIFY(button->hasFocus());
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        QTest::keyClick(button, key);
+    }
+    QCOMPARE(opened.addresses, QStringList(4, QStringLiteral("ms-settings:privacy-location")));
 }
 
 void ControlPanelTest::panelKeepsItsWidth()

@@ -7,11 +7,13 @@
 #include "app/bootstrap/quorvel_provider_scope.h"
 #include "app/shell/quorvel_about_dialog.h"
 #include "app/shell/quorvel_shell.h"
+#include "ui/home_view/control_panel.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QMenu>
+#include <QPushButton>
 #include <QTest>
 
 #include <cmath>
@@ -25,10 +27,15 @@ private slots:
     void popups();
     void focusRings_data();
     void focusRings();
+    void locationOff_data();
+    void locationOff();
 
 private:
     // The whole window at its first size, shown, with no report coming in.
     static std::unique_ptr<QuorvelProviderScope> quietWindow(QuorvelLocale locale, const QString& themeMode);
+    // The default window, reading source, shown in the theme mode given.
+    static std::unique_ptr<QuorvelProviderScope> shownWindow(
+        std::shared_ptr<FakeWlanSource> source, QuorvelLocale locale, const QString& themeMode);
     static QString saveShot(const QImage& shot, const QString& name);
 };
 
@@ -55,12 +62,8 @@ void HomeScreenshots::window()
         const int signal = 62 + static_cast<int>(std::lround(22 * std::sin(i / 6.0) + 6 * std::sin(i / 1.7)));
         source->reports.push_back(interfaceReport({.signal = signal}));
     }
-    auto settings = std::make_shared<MemorySettingsService>(QStringLiteral("screenshots"));
-    settings->setString(QStringLiteral("themeMode"), themeMode);
-
-    QuorvelProviderScope root(viewOverrides(source, locale, settings), frameAroundHome);
-    root.resize(1100, 760);
-    root.show();
+    const auto window = shownWindow(source, locale, themeMode);
+    QuorvelProviderScope& root = *window;
     QVERIFY(QTest::qWaitForWindowExposed(&root));
     for (int i = 0; i < 58; ++i) {
         QVERIFY(pollOnce(root.container()));
@@ -135,13 +138,48 @@ void HomeScreenshots::focusRings()
     }
 }
 
+// The status panel while Windows withholds the Wi-Fi details for want of
+// location access, its button focused from the keyboard.
+void HomeScreenshots::locationOff_data()
+{
+    window_data();
+}
+
+void HomeScreenshots::locationOff()
+{
+    QFETCH(QuorvelLocale, locale);
+    QFETCH(QString, themeMode);
+    auto source = std::make_shared<FakeWlanSource>();
+    source->reports = {locationOffReport()};
+    const auto window = shownWindow(source, locale, themeMode);
+    QuorvelProviderScope& root = *window;
+    QVERIFY(QTest::qWaitForWindowActive(&root));
+    QVERIFY(pollOnce(root.container()));
+    auto* button = root.findChild<QPushButton*>(QStringLiteral("openLocationSettings"));
+    QVERIFY(button->isVisible());
+    button->setFocus(Qt::TabFocusReason);
+    QTest::qWait(50);
+
+    const QWidget* panel = root.findChild<ControlPanel*>();
+    const QRect area(panel->mapTo(&root, QPoint(0, 0)), panel->size());
+    QVERIFY(
+        !saveShot(root.grab(area).toImage(), "location-off-" + quorvelLocaleCode(locale) + "-" + themeMode)
+             .isEmpty());
+}
+
 std::unique_ptr<QuorvelProviderScope> HomeScreenshots::quietWindow(
     QuorvelLocale locale, const QString& themeMode)
+{
+    return shownWindow(std::make_shared<FakeWlanSource>(), locale, themeMode);
+}
+
+std::unique_ptr<QuorvelProviderScope> HomeScreenshots::shownWindow(
+    std::shared_ptr<FakeWlanSource> source, QuorvelLocale locale, const QString& themeMode)
 {
     auto settings = std::make_shared<MemorySettingsService>(QStringLiteral("screenshots"));
     settings->setString(QStringLiteral("themeMode"), themeMode);
     auto root = std::make_unique<QuorvelProviderScope>(
-        viewOverrides(std::make_shared<FakeWlanSource>(), locale, settings), frameAroundHome);
+        viewOverrides(std::move(source), locale, settings), frameAroundHome);
     root->resize(1100, 760);
     root->show();
     return root;

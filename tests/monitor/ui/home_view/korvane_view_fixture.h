@@ -94,6 +94,16 @@ inline QString noAdapterReport()
     return QStringLiteral("There is no wireless interface on the system.\n");
 }
 
+// What netsh of Windows 11 24H2 prints while location access is off.
+inline QString locationOffReport()
+{
+    return QStringLiteral(
+        "There is 1 interface on the system:\n\n"
+        "Network shell commands need location permission to access WLAN information.\n\n"
+        "Here is the URI for the Location page in the Settings app: ms-settings:privacy-location\n"
+        "Function WlanQueryInterface returns error 5:\nAccess is denied.\n");
+}
+
 // statusSource, when given, reads the status in place of the report source.
 inline std::vector<Override> viewOverrides(std::shared_ptr<FakeWlanSource> source,
     QuorvelLocale locale = QuorvelLocale::en, std::shared_ptr<SettingsService> settings = nullptr,

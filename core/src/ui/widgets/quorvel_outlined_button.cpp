@@ -1,0 +1,27 @@
+#include "ui/widgets/quorvel_outlined_button.h"
+
+#include "ui/theme/quorvel_theme.h"
+#include "ui/widgets/quorvel_focus_ring.h"
+
+#include <QKeyEvent>
+
+QuorvelOutlinedButton::QuorvelOutlinedButton(QWidget* parent)
+    : QPushButton(parent)
+{
+    setProperty("outlined", true);
+    setCursor(Qt::PointingHandCursor);
+    // Keyboard and pointer both reach it, as any button of a page.
+    setFocusPolicy(Qt::StrongFocus);
+    new QuorvelFocusRing(this, QuorvelTheme::controlRadius);
+}
+
+void QuorvelOutlinedButton::keyPressEvent(QKeyEvent* event)
+{
+    // Outside a dialog a push button takes only Space.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
+        click();
+        event->accept();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
