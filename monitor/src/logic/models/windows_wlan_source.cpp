@@ -11,7 +11,7 @@
 #include <stdexcept>
 
 #ifdef Q_OS_WIN
-#include "platform/win32/oem_text.h"
+#include "platform/win32/console_output_text.h"
 #endif
 
 namespace {
@@ -25,7 +25,7 @@ QString decodeReport(const QByteArray& output)
 {
 #ifdef Q_OS_WIN
     return QString::fromStdWString(
-        decodeOemText(std::string_view(output.constData(), size_t(output.size()))));
+        decodeConsoleOutput(std::string_view(output.constData(), size_t(output.size()))));
 #else
     return QString::fromUtf8(output);
 #endif

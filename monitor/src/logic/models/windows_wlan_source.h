@@ -12,8 +12,8 @@
 // error are not looked at. Its output is read as it arrives and no more than
 // 1 MiB of it is kept; whatever the program starts itself ends with it.
 //
-// On Windows the output is decoded from the console's OEM code page;
-// elsewhere it is read as UTF-8.
+// On Windows the output is read as UTF-8 when it is valid UTF-8 and from the
+// console's OEM code page otherwise; elsewhere it is read as UTF-8.
 class WindowsWlanSource final : public WlanSource {
 public:
     // A report program still running after timeout is ended and its report
