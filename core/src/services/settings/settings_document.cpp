@@ -12,6 +12,7 @@ namespace {
 
 using json = nlohmann::ordered_json;
 constexpr auto npos = std::string_view::npos;
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
 bool isJsonSpace(char c)
 {
@@ -155,6 +156,10 @@ struct ScannedText {
     std::vector<std::size_t> separators;
     // Where tokens that must be kept as written begin.
     std::vector<std::size_t> keptAsWritten;
+    // How deep the text still nests at its end, and whether it ends inside
+    // a string.
+    int openAtEnd = 0;
+    bool inStringAtEnd = false;
 };
 
 ScannedText scan(std::string_view text)
@@ -232,6 +237,8 @@ ScannedText scan(std::string_view text)
             scanned.separators.push_back(at);
         }
     }
+    scanned.openAtEnd = depth;
+    scanned.inStringAtEnd = inString;
     return scanned;
 }
 
@@ -260,7 +267,7 @@ std::string nested(const std::string& valueText)
 std::optional<SettingsDocument> SettingsDocument::fromText(std::string_view text)
 {
     // The byte-order mark the JSON library skips as well.
-    if (text.substr(0, 3) == "\xEF\xBB\xBF") {
+    if (text.substr(0, 3) == byteOrderMark) {
         text.remove_prefix(3);
     }
     const ScannedText scanned = scan(text);
@@ -304,6 +311,25 @@ std::optional<SettingsDocument> SettingsDocument::fromText(std::string_view text
         begin = end + 1;
     }
     return document;
+}
+
+bool SettingsDocument::looksUnfinished(std::string_view text)
+{
+    if (!text.empty() && text.back() == '\0') {
+        return true;
+    }
+    if (text.substr(0, 3) == byteOrderMark) {
+        text.remove_prefix(3);
+    }
+    const std::string_view body = trimmed(text);
+    if (body.empty()) {
+        return true;
+    }
+    if (body.front() != '{') {
+        return false;
+    }
+    const ScannedText scanned = scan(body);
+    return !scanned.refused && (scanned.openAtEnd > 0 || scanned.inStringAtEnd);
 }
 
 std::optional<std::string> SettingsDocument::text(const std::string& key) const

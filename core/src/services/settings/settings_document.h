@@ -26,6 +26,12 @@ public:
     // JSON, not UTF-8, nested deeper than maxNesting, or not an object).
     static std::optional<SettingsDocument> fromText(std::string_view text);
 
+    // Whether text that is not a settings object may be one still being
+    // written in place: nothing yet, an object not yet closed, or space the
+    // writer reserved and has not filled (NUL bytes at the end). Says
+    // nothing about whether what is there so far is well-formed.
+    static bool looksUnfinished(std::string_view text);
+
     bool empty() const { return members_.empty(); }
 
     // The member's text; nothing when it is missing or not a JSON string.

@@ -128,3 +128,23 @@ TEST(SettingsDocument, MalformedTextStaysUnreadableWhenItsOnlyFaultIsHidden)
         EXPECT_FALSE(SettingsDocument::fromText(text)) << text;
     }
 }
+
+TEST(SettingsDocument, TextCutOffBeforeItsEndLooksUnfinished)
+{
+    using namespace std::string_literals;
+    const std::string whole = "\xEF\xBB\xBF{\n  \"locale\": \"de\",\n  \"themeMode\": \"dark\"\n}";
+    // Every cut a writer in place can leave for a moment, the byte-order
+    // mark aside: nothing yet, and each prefix of the object.
+    for (std::size_t length = 3; length < whole.size(); ++length) {
+        EXPECT_TRUE(SettingsDocument::looksUnfinished(whole.substr(0, length))) << length;
+    }
+    EXPECT_TRUE(SettingsDocument::looksUnfinished(""));
+    // Space reserved and not filled yet.
+    EXPECT_TRUE(SettingsDocument::looksUnfinished("{\"locale\": \"de\"}\0\0\0"s));
+    EXPECT_TRUE(SettingsDocument::looksUnfinished("\0\0\0"s));
+
+    for (const std::string& text : {whole, "[\"locale\""s, "\"de"s, "x"s, "{\"locale\": \"de\"}}"s,
+             "{\"locale\": \"d\0e"s, "{\"deep\": " + std::string(100000, '[')}) {
+        EXPECT_FALSE(SettingsDocument::looksUnfinished(text)) << text;
+    }
+}
