@@ -1,6 +1,8 @@
 #include "services/settings/json_settings_service.h"
 
-#include "services/settings/settings_file_reader.h"
+#include "services/settings/settings_document.h"
+#include "services/settings/settings_file_loader.h"
+#include "services/settings/settings_file_target.h"
 #include "services/settings/settings_file_writer.h"
 #include "services/settings/settings_folder_lock.h"
 #include "services/settings/unreadable_settings_file.h"
@@ -8,14 +10,29 @@
 #include <QPromise>
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstdio>
-#include <memory>
+#include <exception>
+#include <mutex>
+#include <stop_token>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace fs = std::filesystem;
 
 namespace {
+
+using Changes = std::vector<std::pair<std::string, std::string>>;
+using Completion = std::shared_ptr<QPromise<void>>;
+
+// How long a write waits for another holder of the folder's lock.
+constexpr std::chrono::seconds lockPatience{10};
+// How long a read tries again while the file is unavailable.
+constexpr std::chrono::seconds readPatience{1};
+// How long the store, after asking its writing thread to stop, gives it to
+// end: one waiting for the lock or reading again ends within milliseconds.
+constexpr std::chrono::milliseconds stopPatience{100};
 
 fs::path settingsFileIn(const fs::path& folder)
 {
@@ -24,33 +41,262 @@ fs::path settingsFileIn(const fs::path& folder)
 }
 
 // Whether changes holds key with value still: not set anew meanwhile.
-bool holds(const std::vector<std::pair<std::string, std::string>>& changes, const std::string& key,
-    const std::string& value)
+bool holds(const Changes& changes, const std::string& key, const std::string& value)
 {
     return std::find(changes.begin(), changes.end(), std::make_pair(key, value)) != changes.end();
 }
 
+std::string listed(const Changes& changes)
+{
+    std::string list;
+    for (const auto& [key, value] : changes) {
+        list += (list.empty() ? "" : ", ") + key + " \"" + value + '"';
+    }
+    return list;
+}
+
 } // namespace
 
-JsonSettingsService::JsonSettingsService(const fs::path& folder)
-    : settingsFile_(settingsFileIn(folder))
-{
-    const SettingsFileBytes file = readSettingsFile(settingsFile_);
-    if (file.bytes) {
-        values_ = SettingsDocument::fromText(*file.bytes).value_or(SettingsDocument());
+class JsonSettingsService::Writer {
+public:
+    // Where a write stands, which tells what held it up.
+    enum class Stage { idle, waitingForTheLock, reading, writing, replacing };
+
+    Writer(fs::path settingsFile, SettingsDocument values)
+        : settingsFile_(std::move(settingsFile))
+        , values_(std::move(values))
+    {
     }
-    writes_.setMaxThreadCount(1);
+
+    std::optional<std::string> text(const std::string& key) const
+    {
+        const std::lock_guard lock(mutex_);
+        return values_.text(key);
+    }
+
+    void set(const std::string& key, const std::string& value, Completion completion)
+    {
+        const std::lock_guard lock(mutex_);
+        values_.setText(key, value);
+        const auto change = std::find_if(
+            unwritten_.begin(), unwritten_.end(), [&](const auto& unwritten) { return unwritten.first == key; });
+        if (change == unwritten_.end()) {
+            unwritten_.emplace_back(key, value);
+        } else {
+            change->second = value;
+        }
+        waiting_.push_back(std::move(completion));
+        wake_.notify_all();
+    }
+
+    // The writing thread: one write whenever sets wait for one; once the
+    // store closes, one last write of whatever is not written yet.
+    void run()
+    {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [this] { return !waiting_.empty() || closing_; });
+            const bool last = closing_;
+            if (stop_.stop_requested() || (last && waiting_.empty() && unwritten_.empty())) {
+                break;
+            }
+            lock.unlock();
+            write();
+            lock.lock();
+            if (last) {
+                break;
+            }
+        }
+        ended_ = true;
+        wake_.notify_all();
+    }
+
+    // Asks for the last write and waits for the thread up to patience; true
+    // when it has ended. Past that, a write not yet replacing the file is
+    // abandoned; the values that did not reach the file are named on the
+    // error output.
+    bool close(std::chrono::milliseconds patience)
+    {
+        std::unique_lock lock(mutex_);
+        closing_ = true;
+        wake_.notify_all();
+        if (wake_.wait_for(lock, patience, [this] { return ended_; })) {
+            if (!unwritten_.empty()) {
+                std::fprintf(stderr, "The settings were not saved before closing, as their last write failed: %s.\n",
+                    listed(unwritten_).c_str());
+            }
+            return true;
+        }
+        const Stage heldUpIn = stage_;
+        stop_.request_stop();
+        const bool ended = wake_.wait_for(lock, stopPatience, [this] { return ended_; });
+        reportUnsavedAtClosing(heldUpIn, patience);
+        // Nobody is to hear of them once the store is gone.
+        for (const Completion& completion : std::exchange(waiting_, {})) {
+            completion->setException(std::make_exception_ptr(std::runtime_error("the program closed")));
+            completion->finish();
+        }
+        return ended;
+    }
+
+private:
+    void reportUnsavedAtClosing(Stage heldUpIn, std::chrono::milliseconds patience) const
+    {
+        const std::string changes = listed(unwritten_);
+        if (heldUpIn == Stage::replacing) {
+            std::fprintf(stderr,
+                "The settings may not be saved: settings.json was still being replaced when the program "
+                "closed, and holds either what it held before or %s.\n",
+                changes.c_str());
+            return;
+        }
+        const char* reason = "writing settings.json did not finish";
+        if (heldUpIn == Stage::waitingForTheLock) {
+            reason = "another program held the settings folder's lock";
+        } else if (heldUpIn == Stage::reading) {
+            reason = "settings.json could not be read";
+        }
+        std::fprintf(stderr, "The settings were not saved before closing, as %s for %lld ms: %s.\n", reason,
+            static_cast<long long>(patience.count()), changes.c_str());
+    }
+
+    void enter(Stage stage)
+    {
+        const std::lock_guard lock(mutex_);
+        stage_ = stage;
+    }
+
+    void write()
+    {
+        std::vector<Completion> written;
+        bool taken = false;
+        try {
+            const fs::path target = settingsFileTarget(settingsFile_);
+            enter(Stage::waitingForTheLock);
+            const SettingsFolderLock folderLock(target.parent_path(), lockPatience, stop_.get_token());
+            // Whatever was set while the lock was awaited goes along.
+            Changes changes;
+            {
+                const std::lock_guard lock(mutex_);
+                stage_ = Stage::reading;
+                changes = unwritten_;
+                written = std::exchange(waiting_, {});
+                taken = true;
+            }
+            const LoadedSettingsFile file = loadSettingsFile(target, readPatience, stop_.get_token());
+            if (file.outcome == LoadedSettingsFile::Outcome::unavailable) {
+                throw fs::filesystem_error(
+                    "settings.json could not be read just now, and is left as it is", target, file.error);
+            }
+            SettingsDocument document = file.outcome == LoadedSettingsFile::Outcome::read ? file.document : copy();
+            for (const auto& [key, value] : changes) {
+                document.setText(key, value);
+            }
+            enter(Stage::writing);
+            writeSettingsFile(target, document.toText(), renameReplacing, [&] {
+                beginReplacing();
+                if (file.outcome == LoadedSettingsFile::Outcome::unreadable) {
+                    setAside(target);
+                }
+            });
+            const std::lock_guard lock(mutex_);
+            stage_ = Stage::idle;
+            // A key set again meanwhile stays for the write that set it.
+            std::erase_if(unwritten_, [&](const auto& change) { return holds(changes, change.first, change.second); });
+        } catch (const std::exception& error) {
+            const std::lock_guard lock(mutex_);
+            stage_ = Stage::idle;
+            if (!taken) {
+                written = std::exchange(waiting_, {});
+            }
+            // Once the store has given up on it at closing, it said what was
+            // not saved.
+            if (!stop_.stop_requested()) {
+                // The callers may ignore the completion; the error output
+                // still hears of the failure, once. Standard error, not the
+                // toolkit's warnings: on Windows those go only to a debugger.
+                std::fprintf(stderr, "Writing the settings failed: %s\n", error.what());
+            }
+            for (const Completion& completion : written) {
+                completion->setException(std::current_exception());
+            }
+        }
+        for (const Completion& completion : written) {
+            completion->finish();
+        }
+    }
+
+    SettingsDocument copy() const
+    {
+        const std::lock_guard lock(mutex_);
+        return values_;
+    }
+
+    // The point of no return: a store that has given up on this write at
+    // closing has said so, and the file must then stay as it is.
+    void beginReplacing()
+    {
+        const std::lock_guard lock(mutex_);
+        if (stop_.stop_requested()) {
+            throw fs::filesystem_error("the program closed before settings.json was replaced", settingsFile_,
+                std::make_error_code(std::errc::operation_canceled));
+        }
+        stage_ = Stage::replacing;
+    }
+
+    static void setAside(const fs::path& target)
+    {
+        const fs::path aside = setUnreadableFileAside(target);
+        // Its name is plain ASCII, whatever the folder's.
+        std::fprintf(stderr, "settings.json could not be read; it is kept beside it as %s.\n",
+            aside.filename().string().c_str());
+    }
+
+    const fs::path settingsFile_;
+    // Guards everything below between the store's thread and the writing
+    // thread.
+    mutable std::mutex mutex_;
+    // The thread: sets to write, or closing. The store: the thread ended.
+    std::condition_variable wake_;
+    SettingsDocument values_;
+    // The keys set since the last write that reached the file, in the order
+    // they were first set, with their newest values.
+    Changes unwritten_;
+    // The completions of the sets no write has taken up yet.
+    std::vector<Completion> waiting_;
+    Stage stage_ = Stage::idle;
+    bool closing_ = false;
+    bool ended_ = false;
+    std::stop_source stop_;
+};
+
+JsonSettingsService::JsonSettingsService(const fs::path& folder, std::chrono::milliseconds closingPatience)
+    : settingsFile_(settingsFileIn(folder))
+    , closingPatience_(closingPatience)
+{
+    const LoadedSettingsFile file = loadSettingsFile(settingsFileTarget(settingsFile_), readPatience);
+    if (file.outcome == LoadedSettingsFile::Outcome::unavailable) {
+        throw fs::filesystem_error(
+            "settings.json could not be read just now, and is left as it is", settingsFile_, file.error);
+    }
+    writer_ = std::make_shared<Writer>(settingsFile_, file.document);
+    writing_ = std::thread([writer = writer_] { writer->run(); });
 }
 
 JsonSettingsService::~JsonSettingsService()
 {
-    writes_.waitForDone();
+    if (writer_->close(closingPatience_)) {
+        writing_.join();
+    } else {
+        // Held up by the disk: it ends by itself, and leaves the file as it
+        // was unless it had begun replacing it.
+        writing_.detach();
+    }
 }
 
 std::optional<QString> JsonSettingsService::getString(const QString& key) const
 {
-    const std::lock_guard lock(mutex_);
-    const std::optional<std::string> text = values_.text(key.toStdString());
+    const std::optional<std::string> text = writer_->text(key.toStdString());
     if (!text) {
         return std::nullopt;
     }
@@ -59,73 +305,9 @@ std::optional<QString> JsonSettingsService::getString(const QString& key) const
 
 QFuture<void> JsonSettingsService::setString(const QString& key, const QString& value)
 {
-    {
-        const std::lock_guard lock(mutex_);
-        const std::string keyText = key.toStdString();
-        const std::string valueText = value.toStdString();
-        values_.setText(keyText, valueText);
-        const auto change = std::find_if(unwritten_.begin(), unwritten_.end(),
-            [&](const auto& unwritten) { return unwritten.first == keyText; });
-        if (change == unwritten_.end()) {
-            unwritten_.emplace_back(keyText, valueText);
-        } else {
-            change->second = valueText;
-        }
-    }
-    // QThreadPool takes copyable jobs only, hence the shared promise.
-    auto promise = std::make_shared<QPromise<void>>();
-    QFuture<void> completion = promise->future();
-    promise->start();
-    writes_.start([this, promise] {
-        try {
-            write();
-        } catch (const std::exception& error) {
-            // The callers may ignore the completion; the error output still
-            // hears of the failure, once. Standard error, not the toolkit's
-            // warnings: on Windows those go only to a debugger.
-            std::fprintf(stderr, "Writing the settings failed: %s\n", error.what());
-            promise->setException(std::current_exception());
-        }
-        promise->finish();
-    });
-    return completion;
-}
-
-void JsonSettingsService::write()
-{
-    Changes changes;
-    {
-        const std::lock_guard lock(mutex_);
-        changes = unwritten_;
-    }
-    {
-        const SettingsFolderLock folderLock(settingsFile_.parent_path());
-        writeSettingsFile(settingsFile_, currentDocumentWith(changes).toText());
-    }
-    // A key set again meanwhile stays for the write that set it.
-    const std::lock_guard lock(mutex_);
-    unwritten_.erase(std::remove_if(unwritten_.begin(), unwritten_.end(),
-                         [&](const auto& change) { return holds(changes, change.first, change.second); }),
-        unwritten_.end());
-}
-
-SettingsDocument JsonSettingsService::currentDocumentWith(const Changes& changes)
-{
-    const SettingsFileBytes file = readSettingsFile(settingsFile_);
-    std::optional<SettingsDocument> document
-        = file.bytes ? SettingsDocument::fromText(*file.bytes) : std::optional<SettingsDocument>();
-    if (file.exists && !document) {
-        const fs::path aside = setUnreadableFileAside(settingsFile_);
-        // Its name is plain ASCII, whatever the folder's.
-        std::fprintf(stderr, "settings.json could not be read; it is kept beside it as %s.\n",
-            aside.filename().string().c_str());
-    }
-    if (!document) {
-        const std::lock_guard lock(mutex_);
-        document = values_;
-    }
-    for (const auto& [key, value] : changes) {
-        document->setText(key, value);
-    }
-    return std::move(*document);
+    auto completion = std::make_shared<QPromise<void>>();
+    QFuture<void> future = completion->future();
+    completion->start();
+    writer_->set(key.toStdString(), value.toStdString(), std::move(completion));
+    return future;
 }

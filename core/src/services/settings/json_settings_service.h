@@ -1,34 +1,45 @@
 #pragma once
 
-#include "services/settings/settings_document.h"
 #include "services/settings/settings_service.h"
 
-#include <QThreadPool>
-
+#include <chrono>
 #include <filesystem>
-#include <mutex>
-#include <string>
-#include <utility>
-#include <vector>
+#include <memory>
+#include <thread>
 
 // Keeps the preferences in settings.json in one folder. The file is read
 // once, at construction, and served from memory.
 //
-// Writes run on a thread of their own, one after the other in the order they
-// were started. Other processes (a second instance, the user's editor) may
-// change the file meanwhile, so a write never puts back this process's whole
-// map: under a lock on the folder it reads the file as it is now, applies the
-// keys this process changed since its last completed write, and replaces it.
-// A settings.json that exists but cannot be read is set aside under a dated
-// name before the first write over it, never lost.
+// Writes run on a thread of their own, one after the other. Other processes
+// (a second instance, the user's editor) may change the file meanwhile, so a
+// write never puts back this process's whole map: under a lock on the folder
+// it reads the file as it is now, applies the keys this process changed and
+// has not written yet, and replaces it. Changes made while a write waits for
+// the lock go with that write. A settings.json that exists but can never be
+// read as settings is set aside under a dated name before the first write
+// over it, never lost; one that cannot be read for a reason that may pass is
+// never replaced. A settings.json that is a symbolic link is written where
+// the link leads, and stays a link.
 class JsonSettingsService final : public SettingsService {
 public:
+    // How long the store, when it goes, waits for its last changes to reach
+    // the disk: closing the program must end within a few seconds, whatever
+    // the disk and the folder's other users do.
+    static constexpr std::chrono::milliseconds defaultClosingPatience{1500};
+
     // Creates the folder (with its parents) when missing and loads the file;
     // a missing or unreadable file gives empty settings and stays untouched.
     // The folder is a path as the system spells it, byte for byte.
-    // Throws std::filesystem::filesystem_error when the folder cannot be made.
-    explicit JsonSettingsService(const std::filesystem::path& folder);
-    // Waits for the writes still under way.
+    // Throws std::filesystem::filesystem_error when the folder cannot be
+    // made, or when settings.json is there but cannot be read for a reason
+    // that may pass (it stays untouched; settings for this run then belong
+    // in memory only).
+    explicit JsonSettingsService(
+        const std::filesystem::path& folder, std::chrono::milliseconds closingPatience = defaultClosingPatience);
+    // Writes what has not reached the file yet, all in one write, and waits
+    // for it up to closingPatience. A write that cannot finish by then is
+    // abandoned before it replaces the file, and the values it held are
+    // named on the error output as not saved.
     ~JsonSettingsService() override;
 
     std::optional<QString> getString(const QString& key) const override;
@@ -39,21 +50,12 @@ public:
     const std::filesystem::path& settingsFile() const { return settingsFile_; }
 
 private:
-    using Changes = std::vector<std::pair<std::string, std::string>>;
-
-    void write();
-    // The file as it is now, with changes applied; what this process knows
-    // when the file is missing or unreadable, which is then set aside.
-    SettingsDocument currentDocumentWith(const Changes& changes);
+    // What the writing thread shares with the store; it outlives the store
+    // when the thread is held up by the disk at closing.
+    class Writer;
 
     const std::filesystem::path settingsFile_;
-    // Guards values_ and unwritten_ between the UI thread and the writing
-    // thread.
-    mutable std::mutex mutex_;
-    SettingsDocument values_;
-    // The keys set since the last write that reached the file, in the order
-    // they were first set, with their newest values.
-    Changes unwritten_;
-    // A single thread, so writes never overlap and keep their order.
-    QThreadPool writes_;
+    const std::chrono::milliseconds closingPatience_;
+    std::shared_ptr<Writer> writer_;
+    std::thread writing_;
 };

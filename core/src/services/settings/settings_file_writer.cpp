@@ -243,9 +243,19 @@ bool isTemporaryFileOf(const fs::path& target, const fs::path& name)
         && candidate.compare(candidate.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
-void writeSettingsFile(const fs::path& target, std::string_view content, RenameFunction rename)
+void writeSettingsFile(const fs::path& target, std::string_view content, RenameFunction rename,
+    const std::function<void()>& beforeReplacing)
 {
     const fs::path temporary = writeTemporaryFile(target, content);
+    if (beforeReplacing) {
+        try {
+            beforeReplacing();
+        } catch (...) {
+            std::error_code ignored;
+            fs::remove(temporary, ignored);
+            throw;
+        }
+    }
     if (rename(temporary, target)) {
         // Refused, for instance while another program holds the file open
         // without sharing deletion: overwrite it in place instead. The

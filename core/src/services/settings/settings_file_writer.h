@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string_view>
 #include <system_error>
 
@@ -38,6 +39,9 @@ inline constexpr std::chrono::minutes abandonedTemporaryAge{10};
 // refused, the temporary file is copied over target and deleted. A failed
 // write removes its temporary file too. Afterwards abandoned temporary files
 // of target, regular files only, are removed.
+// beforeReplacing runs once the temporary file is on the disk, right before
+// target is replaced: whatever it throws abandons the write, temporary file
+// and all, and passes through.
 // Throws std::filesystem::filesystem_error when a step fails.
-void writeSettingsFile(
-    const std::filesystem::path& target, std::string_view content, RenameFunction rename = renameReplacing);
+void writeSettingsFile(const std::filesystem::path& target, std::string_view content,
+    RenameFunction rename = renameReplacing, const std::function<void()>& beforeReplacing = {});

@@ -19,16 +19,21 @@ namespace {
 // How often a waiting writer tries again: writes take milliseconds.
 constexpr std::chrono::milliseconds retryInterval{2};
 
-// Calls tryLock until it succeeds or patience runs out; tryLock gives no
-// error, the error of a lock held by another, or any other error.
+// Calls tryLock until it succeeds, patience runs out or a stop is
+// requested; tryLock gives no error, the error of a lock held by another, or
+// any other error.
 template <typename TryLock>
-std::error_code lockWithin(std::chrono::milliseconds patience, const std::error_code& held, TryLock tryLock)
+std::error_code lockWithin(std::chrono::milliseconds patience, const std::stop_token& stop,
+    const std::error_code& held, TryLock tryLock)
 {
     const auto deadline = std::chrono::steady_clock::now() + patience;
     for (;;) {
         const std::error_code error = tryLock();
         if (error != held || std::chrono::steady_clock::now() >= deadline) {
             return error;
+        }
+        if (stop.stop_requested()) {
+            return std::make_error_code(std::errc::operation_canceled);
         }
         std::this_thread::sleep_for(retryInterval);
     }
@@ -38,7 +43,8 @@ std::error_code lockWithin(std::chrono::milliseconds patience, const std::error_
 
 #ifdef _WIN32
 
-SettingsFolderLock::SettingsFolderLock(const fs::path& folder, std::chrono::milliseconds patience)
+SettingsFolderLock::SettingsFolderLock(
+    const fs::path& folder, std::chrono::milliseconds patience, std::stop_token stop)
 {
     const fs::path file = folder / fileName;
     // Not inheritable, so no child process keeps the lock alive.
@@ -50,7 +56,7 @@ SettingsFolderLock::SettingsFolderLock(const fs::path& folder, std::chrono::mill
             std::error_code(static_cast<int>(GetLastError()), std::system_category()));
     }
     const std::error_code held(ERROR_LOCK_VIOLATION, std::system_category());
-    const std::error_code error = lockWithin(patience, held, [this] {
+    const std::error_code error = lockWithin(patience, stop, held, [this] {
         OVERLAPPED start{};
         if (LockFileEx(handle_, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &start)) {
             return std::error_code();
@@ -70,7 +76,8 @@ SettingsFolderLock::~SettingsFolderLock()
 
 #else
 
-SettingsFolderLock::SettingsFolderLock(const fs::path& folder, std::chrono::milliseconds patience)
+SettingsFolderLock::SettingsFolderLock(
+    const fs::path& folder, std::chrono::milliseconds patience, std::stop_token stop)
 {
     const fs::path file = folder / fileName;
     // O_NOFOLLOW: a link planted in its place is not followed to create or
@@ -81,7 +88,7 @@ SettingsFolderLock::SettingsFolderLock(const fs::path& folder, std::chrono::mill
             "cannot open the settings lock file", file, std::error_code(errno, std::generic_category()));
     }
     const std::error_code held = std::make_error_code(std::errc::resource_unavailable_try_again);
-    const std::error_code error = lockWithin(patience, held, [this] {
+    const std::error_code error = lockWithin(patience, stop, held, [this] {
         int result = 0;
         do {
             result = ::flock(fd_, LOCK_EX | LOCK_NB);

@@ -6,6 +6,7 @@
 #include "app/app_providers/app_providers.h"
 #include "app/bootstrap/quorvel_bootstrap.h"
 #include "app/bootstrap/quorvel_provider_scope.h"
+#include "app/locale/quorvel_locale_controller.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,8 +16,10 @@
 #include <QTest>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <stdexcept>
+#include <thread>
 
 namespace {
 
@@ -79,6 +82,8 @@ private slots:
     void windowFailuresAreSkipped_data();
     void windowFailuresAreSkipped();
     void unusableSettingsFolderKeepsChoicesForTheRun();
+    void settingsFileStillBeingWrittenIsNeverWrittenOver();
+    void settingsFileFinishedWhileStartingIsRead();
 
 private:
     QHash<QByteArray, std::optional<QByteArray>> savedEnvironment_;
@@ -270,6 +275,53 @@ void QuorvelBootstrapTest::unusableSettingsFolderKeepsChoicesForTheRun()
     QFuture<void> write = settings->setString("themeMode", "dark");
     QCOMPARE(settings->getString("themeMode"), std::optional<QString>("dark"));
     QVERIFY_THROWS_EXCEPTION(std::runtime_error, write.waitForFinished());
+}
+
+void QuorvelBootstrapTest::settingsFileStillBeingWrittenIsNeverWrittenOver()
+{
+    // Another program rewriting it in place (a copy, a sync client) has got
+    // this far when the program starts, and stays so longer than start-up
+    // tries again.
+    const QTemporaryDir data;
+    qputenv("QUORVEL_DATA_DIR", data.path().toUtf8());
+    QVERIFY(QDir().mkpath(data.filePath("korvane")));
+    const QByteArray partial = "{\n  \"locale\": \"de\",\n  \"themeMo";
+    QFile file(data.filePath("korvane/settings.json"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(partial);
+    file.close();
+
+    FakeEngine engine;
+    QFuture<void> started = QuorvelBootstrap::run(quorvelTestSpec(), plainHome(), {}, engine.binding());
+    QVERIFY(QTest::qWaitFor([&] { return started.isFinished(); }, 10000));
+    // A first start stores the language it chose: never over this file, nor
+    // by setting it aside. Such a write takes milliseconds.
+    QTest::qWait(1000);
+    QCOMPARE(QDir(data.filePath("korvane")).entryList(QDir::Files | QDir::NoDotAndDotDot),
+        QStringList{"settings.json"});
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), partial);
+}
+
+void QuorvelBootstrapTest::settingsFileFinishedWhileStartingIsRead()
+{
+    const QTemporaryDir data;
+    qputenv("QUORVEL_DATA_DIR", data.path().toUtf8());
+    QVERIFY(QDir().mkpath(data.filePath("korvane")));
+    const std::filesystem::path file = data.filePath("korvane/settings.json").toStdString();
+    std::ofstream(file, std::ios::binary) << "{\n  \"locale\": \"de\",\n  \"themeMo";
+    // Finished while the program starts.
+    std::thread writer([&file] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        std::ofstream(file, std::ios::binary) << "{\n  \"locale\": \"de\",\n  \"themeMode\": \"dark\"\n}";
+    });
+    FakeEngine engine;
+    QFuture<void> started = QuorvelBootstrap::run(quorvelTestSpec(), plainHome(), {}, engine.binding());
+    QVERIFY(QTest::qWaitFor([&] { return started.isFinished(); }, 10000));
+    writer.join();
+    auto* scope = dynamic_cast<QuorvelProviderScope*>(engine.root.get());
+    QVERIFY(scope);
+    QCOMPARE(scope->container().read(quorvelLocaleProvider), QuorvelLocale::de);
 }
 
 QTEST_MAIN(QuorvelBootstrapTest)

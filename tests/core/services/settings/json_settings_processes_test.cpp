@@ -65,7 +65,7 @@ private:
     QProcess process_;
 };
 
-enum class Kind { bytes, fifo, linkToDevZero, folder };
+enum class Kind { bytes, fifo, linkToDevZero, linkToItself, danglingLink, folder };
 
 struct UnreadableFile {
     const char* name;
@@ -85,12 +85,20 @@ void make(const fs::path& file, const UnreadableFile& row)
     switch (row.kind) {
     case Kind::bytes:
         writeBytes(file, row.bytes);
+        // Left so long ago that no writer is still at it.
+        fs::last_write_time(file, fs::file_time_type::clock::now() - std::chrono::hours(1));
         break;
     case Kind::fifo:
         ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
         break;
     case Kind::linkToDevZero:
         fs::create_symlink("/dev/zero", file);
+        break;
+    case Kind::linkToItself:
+        fs::create_symlink(file.filename(), file);
+        break;
+    case Kind::danglingLink:
+        fs::create_symlink(file.parent_path() / "gone" / "settings.json", file);
         break;
     case Kind::folder:
         fs::create_directory(file);
@@ -110,6 +118,10 @@ bool isTheOriginal(const fs::path& aside, const UnreadableFile& row)
         return fs::is_fifo(status);
     case Kind::linkToDevZero:
         return fs::is_symlink(status) && fs::read_symlink(aside) == "/dev/zero";
+    case Kind::linkToItself:
+        return fs::is_symlink(status) && fs::read_symlink(aside) == "settings.json";
+    case Kind::danglingLink:
+        return fs::is_symlink(status) && fs::read_symlink(aside).filename() == "settings.json";
     case Kind::folder:
         return fs::is_directory(status) && readBytes(aside / "inside") == row.bytes;
     }
@@ -160,6 +172,8 @@ INSTANTIATE_TEST_SUITE_P(Files, JsonSettingsUnreadableFile,
         UnreadableFile{"overOneMebibyte", Kind::bytes,
             "{\"locale\": \"de\", \"pad\": \"" + std::string(1024 * 1024, 'x') + "\"}"},
         UnreadableFile{"fifo", Kind::fifo, {}}, UnreadableFile{"linkToDevZero", Kind::linkToDevZero, {}},
+        UnreadableFile{"linkToItself", Kind::linkToItself, {}},
+        UnreadableFile{"danglingLink", Kind::danglingLink, {}},
         UnreadableFile{"folder", Kind::folder, "{\"locale\": \"de\"}"}),
     [](const testing::TestParamInfo<UnreadableFile>& param) { return std::string(param.param.name); });
 

@@ -1,17 +1,26 @@
 #include "services/settings/json_settings_service.h"
 
+#include "captured_standard_error.h"
 #include "file_bytes.h"
+#include "services/settings/settings_folder_lock.h"
 
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
 
+#include <chrono>
 #include <filesystem>
+#include <iterator>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <thread>
+#include <vector>
+
 
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -160,6 +169,8 @@ TEST_F(JsonSettings, FailedWriteReportsTheFileErrorAndKeepsTheValue)
 TEST_P(JsonSettingsUnusableFile, LoadsAsEmptyAndStaysUntouchedUntilTheNextWrite)
 {
     givenFile(GetParam().bytes);
+    // Left so long ago that no writer is still at it.
+    fs::last_write_time(file_, fs::file_time_type::clock::now() - std::chrono::hours(1));
     {
         JsonSettingsService settings(folder_);
         EXPECT_EQ(settings.getString(QStringLiteral("locale")), std::nullopt);
@@ -190,4 +201,141 @@ TEST_F(JsonSettings, UnreadableFileLoadsAsEmpty)
     JsonSettingsService settings(folder_);
     EXPECT_EQ(settings.getString(QStringLiteral("locale")), std::nullopt);
     EXPECT_TRUE(fs::is_directory(file_ / "occupied"));
+}
+
+TEST_F(JsonSettings, ClosingWhileAnotherProgramHoldsTheLockEndsInTimeAndSaysWhatWasNotSaved)
+{
+    givenFile("{\n  \"locale\": \"de\"\n}");
+    CapturedStandardError errors;
+    std::vector<QFuture<void>> writes;
+    const auto started = std::chrono::steady_clock::now();
+    {
+        const SettingsFolderLock held(folder_);
+        JsonSettingsService settings(folder_, 300ms);
+        for (const char* mode : {"light", "dark", "system", "light"}) {
+            writes.push_back(settings.setString(QStringLiteral("themeMode"), QString::fromLatin1(mode)));
+        }
+    }
+    // Each write alone would wait for the lock for seconds.
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 5s);
+    EXPECT_EQ(readBytes(file_), "{\n  \"locale\": \"de\"\n}");
+    const QString said = errors.text();
+    EXPECT_TRUE(said.contains(u"not saved before closing, as another program held the settings folder's lock"))
+        << said.toStdString();
+    EXPECT_TRUE(said.contains(u"themeMode \"light\"")) << said.toStdString();
+    EXPECT_FALSE(said.contains(u"dark")) << said.toStdString();
+    for (QFuture<void>& write : writes) {
+        EXPECT_TRUE(write.isFinished());
+        EXPECT_THROW(write.waitForFinished(), std::exception);
+    }
+}
+
+TEST_F(JsonSettings, ChangesQueuedBehindAHeldLockAreSavedWhenItComesFreeWhileClosing)
+{
+    givenFile("{\n  \"locale\": \"de\"\n}");
+    std::optional<SettingsFolderLock> held(std::in_place, folder_);
+    std::thread release;
+    {
+        JsonSettingsService settings(folder_);
+        settings.setString(QStringLiteral("themeMode"), QStringLiteral("light"));
+        // Its write waits for the lock by now.
+        std::this_thread::sleep_for(100ms);
+        for (const char* mode : {"dark", "system", "light"}) {
+            settings.setString(QStringLiteral("themeMode"), QString::fromLatin1(mode));
+        }
+        settings.setString(QStringLiteral("locale"), QStringLiteral("ja"));
+        // Let go of while the store closes.
+        release = std::thread([&held] {
+            std::this_thread::sleep_for(200ms);
+            held.reset();
+        });
+    }
+    release.join();
+    EXPECT_EQ(readBytes(file_), "{\n  \"locale\": \"ja\",\n  \"themeMode\": \"light\"\n}");
+}
+
+TEST_F(JsonSettings, WritesThroughALinkToWhereItLeads)
+{
+    // Kept with the user's other dotfiles, linked into place.
+    const fs::path dotfiles = fs::path(root_.path().toStdString()) / "dotfiles" / "korvane";
+    fs::create_directories(dotfiles);
+    writeBytes(dotfiles / "settings.json", "{\n  \"locale\": \"de\"\n}");
+    fs::create_directories(folder_);
+    fs::create_symlink(fs::path("../..") / "dotfiles" / "korvane" / "settings.json", file_);
+
+    {
+        JsonSettingsService settings(folder_);
+        EXPECT_EQ(settings.getString(QStringLiteral("locale")), QStringLiteral("de"));
+        settings.setString(QStringLiteral("themeMode"), QStringLiteral("dark")).waitForFinished();
+    }
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(file_)));
+    EXPECT_EQ(readBytes(dotfiles / "settings.json"), "{\n  \"locale\": \"de\",\n  \"themeMode\": \"dark\"\n}");
+    // The lock and the temporary files lie beside the file itself.
+    std::set<fs::path> names;
+    for (const auto& entry : fs::directory_iterator(folder_)) {
+        names.insert(entry.path().filename());
+    }
+    EXPECT_EQ(names, std::set<fs::path>{"settings.json"});
+    names.clear();
+    for (const auto& entry : fs::directory_iterator(dotfiles)) {
+        names.insert(entry.path().filename());
+    }
+    EXPECT_EQ(names, (std::set<fs::path>{"settings.json", "settings.json.lock"}));
+}
+
+TEST_F(JsonSettings, SetsAnUnreadableFileAsideWhereTheLinkLeads)
+{
+    const fs::path dotfiles = fs::path(root_.path().toStdString()) / "dotfiles";
+    fs::create_directories(dotfiles);
+    writeBytes(dotfiles / "settings.json", "{\"locale\": de}");
+    fs::create_directories(folder_);
+    fs::create_symlink(dotfiles / "settings.json", file_);
+    {
+        CapturedStandardError errors;
+        JsonSettingsService settings(folder_);
+        settings.setString(QStringLiteral("themeMode"), QStringLiteral("dark")).waitForFinished();
+    }
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(file_)));
+    EXPECT_EQ(readBytes(file_), "{\n  \"themeMode\": \"dark\"\n}");
+    int aside = 0;
+    for (const auto& entry : fs::directory_iterator(dotfiles)) {
+        if (entry.path().filename().string().starts_with("settings.json.unreadable-")) {
+            EXPECT_EQ(readBytes(entry.path()), "{\"locale\": de}");
+            ++aside;
+        }
+    }
+    EXPECT_EQ(aside, 1);
+}
+
+TEST_F(JsonSettings, AFileThatCannotBeReadJustNowIsNeitherLoadedNorTouched)
+{
+    // Another program is still writing it, and takes longer than the store
+    // tries again; or the system refuses to read it (EIO).
+    givenFile("{\n  \"locale\": \"de\",\n  \"theme");
+    EXPECT_THROW(JsonSettingsService settings(folder_), fs::filesystem_error);
+    EXPECT_EQ(readBytes(file_), "{\n  \"locale\": \"de\",\n  \"theme");
+
+    fs::remove(file_);
+    fs::create_symlink("/proc/self/mem", file_);
+    EXPECT_THROW(JsonSettingsService settings(folder_), fs::filesystem_error);
+    EXPECT_EQ(fs::read_symlink(file_), "/proc/self/mem");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
+}
+
+TEST_F(JsonSettings, AWriteThatCannotReadTheFileJustNowLeavesItAndKeepsTheChange)
+{
+    givenFile("{\n  \"locale\": \"de\"\n}");
+    JsonSettingsService settings(folder_);
+    // Another program has begun writing it in place, and takes its time.
+    givenFile("{\n  \"locale\": \"fr\",\n");
+    CapturedStandardError errors;
+    QFuture<void> write = settings.setString(QStringLiteral("themeMode"), QStringLiteral("dark"));
+    EXPECT_THROW(write.waitForFinished(), fs::filesystem_error);
+    EXPECT_EQ(readBytes(file_), "{\n  \"locale\": \"fr\",\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 2);
+
+    // Once it is finished, the next write carries the change over it.
+    givenFile("{\n  \"locale\": \"fr\"\n}");
+    settings.setString(QStringLiteral("locale"), QStringLiteral("fr")).waitForFinished();
+    EXPECT_EQ(readBytes(file_), "{\n  \"locale\": \"fr\",\n  \"themeMode\": \"dark\"\n}");
 }
