@@ -1,3 +1,4 @@
+#include "services/settings/settings_file_target.h"
 #include "services/settings/settings_file_writer.h"
 #include "support/check.h"
 #include "support/system_program.h"
@@ -7,7 +8,8 @@
 
 // The settings write protocol on Windows rename semantics: the rename must
 // replace an existing settings.json, a refused rename falls back to copy and
-// delete, and a temporary file is only ever made new.
+// delete, a temporary file is only ever made new, and a settings.json that is
+// a link is written where it leads.
 
 namespace fs = std::filesystem;
 
@@ -48,6 +50,26 @@ bool aloneInItsFolder(const fs::path& target)
 std::error_code refuseRename(const fs::path&, const fs::path&)
 {
     return std::make_error_code(std::errc::permission_denied);
+}
+
+// Makes a symbolic link named link in folder, leading to target. Wine makes
+// none itself (its CreateSymbolicLinkW does nothing), so the system's own
+// ln does, which Wine starts beside itself: the process it hands back ends
+// at once, so the link is waited for.
+bool makeLink(const fs::path& folder, const std::wstring& target, const std::wstring& link)
+{
+    std::wstring commandLine = L"ln -s " + target + L" " + link;
+    STARTUPINFOW startup{};
+    startup.cb = sizeof(startup);
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessW(L"Z:\\bin\\ln", commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+            folder.c_str(), &startup, &process))
+        return false;
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    for (int wait = 0; wait < 300 && !fs::exists(folder / link); ++wait)
+        Sleep(100);
+    return fs::exists(folder / link);
 }
 
 } // namespace
@@ -137,4 +159,23 @@ TEST_CASE(failureToCreateTheTemporaryFileIsReported)
         thrown = isTemporaryFileOf(target, error.path1());
     }
     CHECK(thrown);
+}
+
+TEST_CASE(linkedSettingsFileIsWrittenWhereItLeads)
+{
+    // Kept with the user's other dotfiles, linked into place.
+    const fs::path target = freshSettingsFile(L"korvane-settings-linked");
+    const fs::path dotfile = target.parent_path() / "dotfiles" / "settings.json";
+    fs::create_directory(dotfile.parent_path());
+    writeFile(dotfile, "{\"locale\": \"en\"}");
+    CHECK(makeLink(target.parent_path(), L"dotfiles/settings.json", L"settings.json"));
+    CHECK_EQ(contentOf(target), std::string("{\"locale\": \"en\"}"));
+
+    writeSettingsFile(settingsFileTarget(target), "{\n  \"locale\": \"ru\"\n}");
+    CHECK_EQ(contentOf(dotfile), std::string("{\n  \"locale\": \"ru\"\n}"));
+    CHECK_EQ(contentOf(target), std::string("{\n  \"locale\": \"ru\"\n}"));
+    // A file that is no link is its own.
+    const fs::path plain = freshSettingsFile(L"korvane-settings-plain");
+    writeFile(plain, "{}");
+    CHECK(fs::equivalent(settingsFileTarget(plain), plain));
 }
