@@ -10,6 +10,7 @@
 
 #include <QTemporaryDir>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <stop_token>
@@ -114,11 +115,18 @@ TEST_F(SettingsFileLoader, TooManyOpenFilesIsTriedAgainAndNeverUnreadable)
         EXPECT_EQ(loaded.outcome, Outcome::unavailable);
         EXPECT_EQ(loaded.error, std::errc::too_many_files_open);
     }
-    std::optional<NoFileDescriptorsLeft> exhausted(std::in_place);
+    // The thread is started first: starting one may itself need a file.
+    std::optional<NoFileDescriptorsLeft> exhausted;
+    std::atomic<bool> tryingAgain = false;
     std::thread release([&] {
+        while (!tryingAgain) {
+            std::this_thread::sleep_for(1ms);
+        }
         std::this_thread::sleep_for(200ms);
         exhausted.reset();
     });
+    exhausted.emplace();
+    tryingAgain = true;
     const LoadedSettingsFile loaded = loadSettingsFile(file_, 10s);
     release.join();
     EXPECT_EQ(loaded.outcome, Outcome::read);
