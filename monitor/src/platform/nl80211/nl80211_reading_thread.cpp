@@ -62,9 +62,13 @@ void Nl80211ReadingThread::read(std::shared_ptr<FirstOutcomePromise<WifiStatus>>
     if (!thread_.joinable()) {
         thread_ = std::thread([shared = shared_] { run(*shared); });
     }
-    const std::lock_guard lock(shared_->mutex);
-    shared_->asked = std::move(outcome);
-    shared_->underWay = true;
+    {
+        const std::lock_guard lock(shared_->mutex);
+        shared_->asked = std::move(outcome);
+        shared_->underWay = true;
+    }
+    // Woken after the lock is let go, so that it does not wake only to wait
+    // for it.
     shared_->wake.notify_one();
 }
 
