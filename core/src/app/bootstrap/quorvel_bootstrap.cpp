@@ -4,6 +4,7 @@
 #include "app/bootstrap/memory_settings_service.h"
 #include "app/bootstrap/quorvel_provider_scope.h"
 #include "services/settings/json_settings_service.h"
+#include "settings_folder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -20,45 +21,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr auto makerFolder = "Quorvel";
-
-// A variable that is set and not empty, as a path spelled as the system
-// spells it: on Linux its bytes as they are, whether or not they are UTF-8
-// text, so that the folder named is the very one.
-std::optional<fs::path> environmentPath(const char* name)
-{
-#ifdef Q_OS_WIN
-    const QString value = qEnvironmentVariable(name);
-    if (value.isEmpty()) {
-        return std::nullopt;
-    }
-    return fs::path(value.toStdWString());
-#else
-    const QByteArray value = qgetenv(name);
-    if (value.isEmpty()) {
-        return std::nullopt;
-    }
-    return fs::path(value.toStdString());
-#endif
-}
-
-fs::path userConfigurationBase()
-{
-    if (auto appData = environmentPath("APPDATA")) {
-        return *appData;
-    }
-#if !defined(Q_OS_WIN)
-    // Systems without APPDATA keep per-user configuration here instead.
-    if (auto xdg = environmentPath("XDG_CONFIG_HOME"); xdg && xdg->is_absolute()) {
-        return *xdg;
-    }
-    if (auto home = environmentPath("HOME")) {
-        return *home / ".config";
-    }
-#endif
-    return fs::path(QDir::tempPath().toStdU16String());
-}
 
 // The folder's name for messages.
 QString displayName(const fs::path& folder)
@@ -149,11 +111,7 @@ QFuture<void> QuorvelBootstrap::run(
 
 fs::path QuorvelBootstrap::settingsDirectory(const QString& id)
 {
-    const fs::path application(id.toStdU16String());
-    if (auto dataDir = environmentPath("QUORVEL_DATA_DIR")) {
-        return *dataDir / application;
-    }
-    return userConfigurationBase() / makerFolder / application;
+    return quorvelSettingsFolder(fs::path(id.toStdU16String()));
 }
 
 std::vector<Override> QuorvelBootstrap::overrides(
