@@ -1,8 +1,11 @@
 // The Linux host: the same flow as the Windows process entry, with Qt's event
 // loop in place of the Windows message loop.
 
+#include "activation_listener.h"
+#include "activation_request.h"
 #include "application_identity.h"
 #include "host_project.h"
+#include "settings_folder_key.h"
 #include "single_instance.h"
 #include "termination_signals.h"
 #include "view_host_window.h"
@@ -13,25 +16,19 @@
 #include <string>
 #include <vector>
 
-namespace {
-
-// What chooses the settings folder, which the application's start-up takes
-// from these byte for byte: one program runs per user and value. Decoded as
-// text, two folder names that differ only in bytes that are not UTF-8 would
-// become one key; percent-encoded bytes keep them apart.
-QString settingsFolderKey()
-{
-    return QString::fromLatin1(qgetenv("QUORVEL_DATA_DIR").toPercentEncoding() + '\n'
-        + qgetenv("XDG_CONFIG_HOME").toPercentEncoding());
-}
-
-} // namespace
-
 int main(int argc, char** argv)
 {
     // Taken before the toolkit removes the options it knows from argv:
     // everything after the program path belongs to the application.
     std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+
+    // Before the toolkit, which takes the startup id out of the environment,
+    // and before a connection to the display, which a start that only hands
+    // over does not need.
+    SingleInstance instance(settingsFolderKey());
+    if (instance.handOver(ActivationRequest::fromEnvironment())) {
+        return 0;
+    }
 
     QApplication application(argc, argv);
     applyApplicationIdentity();
@@ -40,14 +37,11 @@ int main(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
 
     std::unique_ptr<ViewHostWindow> window;
-    SingleInstance instance(settingsFolderKey());
-    if (instance.handOver([&window] {
-            if (window) {
-                window->bringToFront();
-            }
-        })) {
-        return 0;
-    }
+    const ActivationListener listener(instance.listeningPath(), [&window](const ActivationRequest& request) {
+        if (window) {
+            window->bringToFront(request);
+        }
+    });
 
     const HostProject project(L"data", std::move(arguments));
     window = std::make_unique<ViewHostWindow>(project);

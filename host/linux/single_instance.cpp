@@ -1,50 +1,24 @@
 #include "single_instance.h"
 
+#include "local_socket.h"
+
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QDir>
-#include <QFile>
-#include <QSocketNotifier>
 
 #include <cerrno>
-#include <cstring>
+#include <cstdio>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/file.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
-#include <unistd.h>
-#include <utility>
 
 namespace {
 
-constexpr char activateRequest[] = "activate\n";
-constexpr char activatedReply[] = "activated\n";
-// How long a start waits for the running program's answer, and the running
-// program for a request once connected; only a hung peer ever takes it.
-constexpr int answerTimeoutMs = 1500;
-
-class Descriptor {
-public:
-    explicit Descriptor(int fd)
-        : fd_(fd)
-    {
-    }
-    ~Descriptor()
-    {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-
-    int get() const { return fd_; }
-    int release() { return std::exchange(fd_, -1); }
-
-private:
-    int fd_;
-};
+// How long a later start waits for an answer before it says that it waits.
+constexpr int quietWaitMs = 1500;
+// How often a waiting start looks whether the lock came free.
+constexpr int lockCheckMs = 100;
 
 // The user's runtime folder, or a folder of the user's own in the temporary
 // folder; empty when neither is private to the user.
@@ -63,126 +37,126 @@ QString privateRuntimeFolder()
     return folder;
 }
 
-bool socketAddress(const QString& path, sockaddr_un& address)
-{
-    const QByteArray encoded = QFile::encodeName(path);
-    if (encoded.size() >= static_cast<qsizetype>(sizeof(address.sun_path))) {
-        return false;
+// A later start's side: its request sent to the running program and the
+// answer awaited in steps, so that the lock can be looked at in between.
+class RequestSender {
+public:
+    RequestSender(const sockaddr_un& address, QByteArray request)
+        : address_(address)
+        , request_(std::move(request))
+    {
     }
-    address = {};
-    address.sun_family = AF_UNIX;
-    std::memcpy(address.sun_path, encoded.constData(), static_cast<size_t>(encoded.size()));
-    return true;
-}
 
-bool writeAll(int fd, const char* text, size_t length)
-{
-    while (length > 0) {
-        const ssize_t written = ::send(fd, text, length, MSG_NOSIGNAL);
-        if (written < 0 && errno == EINTR) {
-            continue;
-        }
-        if (written <= 0) {
+    // Waits up to timeoutMs for the answer; true once it came.
+    bool answered(int timeoutMs)
+    {
+        if (connection_.get() < 0 && !connectAndSend()) {
+            ::poll(nullptr, 0, timeoutMs);
             return false;
         }
-        text += written;
-        length -= static_cast<size_t>(written);
-    }
-    return true;
-}
-
-// Reads one line of at most a few bytes, waiting no longer than the answer
-// time in all.
-QByteArray readLine(int fd)
-{
-    QByteArray line;
-    while (!line.endsWith('\n') && line.size() < 64) {
-        pollfd waiting{fd, POLLIN, 0};
-        const int ready = ::poll(&waiting, 1, answerTimeoutMs);
-        if (ready < 0 && errno == EINTR) {
-            continue;
+        pollfd waiting{connection_.get(), POLLIN, 0};
+        if (::poll(&waiting, 1, timeoutMs) <= 0) {
+            return false;
         }
         char chunk[64];
-        const ssize_t received = ready > 0 ? ::recv(fd, chunk, sizeof(chunk), 0) : -1;
-        if (received <= 0) {
-            return {};
+        const ssize_t received = ::recv(connection_.get(), chunk, sizeof(chunk), MSG_DONTWAIT);
+        if (received < 0 && (errno == EAGAIN || errno == EINTR)) {
+            return false;
         }
-        line.append(chunk, received);
-    }
-    return line;
-}
-
-// True when a program listens at the address and answered the request.
-bool askRunningProgram(const sockaddr_un& address)
-{
-    const Descriptor connection(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
-    if (connection.get() < 0
-        || ::connect(connection.get(), reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0) {
+        if (received > 0) {
+            answer_.append(chunk, received);
+            if (answer_ == ActivationRequest::answer) {
+                return true;
+            }
+            if (QByteArray(ActivationRequest::answer).startsWith(answer_)) {
+                return false;
+            }
+        }
+        // Closed without the answer (the program is closing, or did not take
+        // the request): ask again on a new connection.
+        connection_.reset();
+        answer_.clear();
+        ::poll(nullptr, 0, timeoutMs);
         return false;
     }
-    return writeAll(connection.get(), activateRequest, sizeof(activateRequest) - 1)
-        && readLine(connection.get()) == activatedReply;
-}
+
+private:
+    bool connectAndSend()
+    {
+        // Not blocking: with the running program stopped and its queue full,
+        // connect would otherwise wait for as long as it is stopped, and the
+        // lock would not be looked at.
+        Descriptor connection(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+        if (connection.get() < 0
+            || ::connect(connection.get(), reinterpret_cast<const sockaddr*>(&address_), sizeof(address_))
+                != 0
+            || ::send(connection.get(), request_.constData(), size_t(request_.size()), MSG_NOSIGNAL)
+                != ssize_t(request_.size())) {
+            return false;
+        }
+        connection_.reset(connection.release());
+        return true;
+    }
+
+    sockaddr_un address_;
+    QByteArray request_;
+    Descriptor connection_;
+    QByteArray answer_;
+};
 
 } // namespace
 
-SingleInstance::SingleInstance(const QString& key)
+SingleInstance::SingleInstance(const QByteArray& key)
 {
     const QString folder = privateRuntimeFolder();
     if (!folder.isEmpty()) {
-        const QByteArray digest = QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha256).toHex();
-        socketPath_ = folder + QStringLiteral("/korvane-") + QString::fromLatin1(digest.left(16))
-            + QStringLiteral(".socket");
+        const QByteArray digest = QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex();
+        const QString base = folder + QStringLiteral("/korvane-") + QString::fromLatin1(digest.left(16));
+        lockPath_ = base + QStringLiteral(".lock");
+        socketPath_ = base + QStringLiteral(".socket");
     }
 }
 
 SingleInstance::~SingleInstance()
 {
-    if (listening_ >= 0) {
-        ::close(listening_);
-        ::unlink(QFile::encodeName(socketPath_).constData());
+    if (lock_ >= 0) {
+        ::close(lock_);
     }
 }
 
-bool SingleInstance::handOver(std::function<void()> onActivate)
+QString SingleInstance::listeningPath() const
+{
+    return lock_ >= 0 ? socketPath_ : QString();
+}
+
+bool SingleInstance::handOver(const ActivationRequest& request)
 {
     sockaddr_un address{};
-    if (socketPath_.isEmpty() || !socketAddress(socketPath_, address)) {
+    if (!localSocketAddress(socketPath_, address)) {
         return false;
     }
-    // Two starts at once must not both find no program and both listen: the
-    // lock, released by the system even when its holder crashes, orders them.
-    const Descriptor lock(::open(QFile::encodeName(socketPath_ + QStringLiteral(".lock")).constData(),
-        O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600));
-    if (lock.get() < 0 || ::flock(lock.get(), LOCK_EX) != 0) {
+    Descriptor lock(
+        ::open(QFile::encodeName(lockPath_).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600));
+    if (lock.get() < 0) {
         return false;
     }
-    if (askRunningProgram(address)) {
-        return true;
+    RequestSender sender(address, request.encode());
+    const QDeadlineTimer quiet(quietWaitMs);
+    bool toldTheUser = false;
+    while (::flock(lock.get(), LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK && errno != EINTR) {
+            return false;
+        }
+        if (sender.answered(lockCheckMs)) {
+            return true;
+        }
+        if (!toldTheUser && quiet.hasExpired()) {
+            std::fputs("Korvane already runs for this settings folder but does not answer yet; this start "
+                       "waits until it answers, and comes up in its place if it ends.\n",
+                stderr);
+            toldTheUser = true;
+        }
     }
-    // Nobody answered: a socket still there is a crashed program's.
-    ::unlink(address.sun_path);
-    Descriptor listening(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
-    if (listening.get() < 0
-        || ::bind(listening.get(), reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0
-        || ::listen(listening.get(), 8) != 0) {
-        return false;
-    }
-    listening_ = listening.release();
-    onActivate_ = std::move(onActivate);
-    auto* notifier = new QSocketNotifier(listening_, QSocketNotifier::Read, this);
-    connect(notifier, &QSocketNotifier::activated, this, &SingleInstance::acceptRequest);
+    lock_ = lock.release();
     return false;
-}
-
-void SingleInstance::acceptRequest()
-{
-    const Descriptor connection(::accept4(listening_, nullptr, nullptr, SOCK_CLOEXEC));
-    if (connection.get() < 0 || readLine(connection.get()) != activateRequest) {
-        return;
-    }
-    if (onActivate_) {
-        onActivate_();
-    }
-    writeAll(connection.get(), activatedReply, sizeof(activatedReply) - 1);
 }

@@ -3,6 +3,7 @@
 #include "quorvel_screen_info_plugin.h"
 #include "quorvel_window_manager_plugin.h"
 #include "work_area_fit.h"
+#include "x11_activation.h"
 
 #include <QAccessibleWidget>
 #include <QCloseEvent>
@@ -120,7 +121,7 @@ bool ViewHostWindow::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void ViewHostWindow::bringToFront()
+void ViewHostWindow::bringToFront(const ActivationRequest& request)
 {
     if (!revealed_) {
         return;
@@ -129,6 +130,15 @@ void ViewHostWindow::bringToFront()
         showNormal();
     }
     raise();
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("xcb") && activateWithStartupTime(*this, request.desktopStartupId)) {
+        return;
+    }
+    // On Wayland the toolkit hands the compositor the token it finds here at
+    // the next activation, and takes it out again.
+    if (platform == QLatin1String("wayland") && !request.xdgActivationToken.isEmpty()) {
+        qputenv("XDG_ACTIVATION_TOKEN", request.xdgActivationToken);
+    }
     activateWindow();
 }
 

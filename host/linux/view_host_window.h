@@ -1,5 +1,6 @@
 #pragma once
 
+#include "activation_request.h"
 #include "host_project.h"
 #include "quorvel_engine.h"
 
@@ -30,10 +31,10 @@ public:
     void setVisible(bool visible) override;
 
     // Another start of the program asked for this window: restored when
-    // minimised, raised and activated, as far as the desktop lets a program
-    // that is not in front do that. Before the first frame the window shows
-    // itself anyway.
-    void bringToFront();
+    // minimised, raised and activated with that start's activation token, as
+    // far as the desktop lets a program that is not in front do that. Before
+    // the first frame the window shows itself anyway.
+    void bringToFront(const ActivationRequest& request);
 
 signals:
     // Once, right after the first frame has been put on screen: work that can
