@@ -8,6 +8,8 @@
 //   --root-after-ms=N       puts the root view in only after N ms, as an
 //                           application does that prepares itself first,
 //                           and then prints "root view in"
+//   --close-takes-ms=N      takes N ms more when the root view goes with the
+//                           engine, as an application's last work at a close
 
 #include "quorvel_engine_app.h"
 
@@ -15,6 +17,7 @@
 #include <QColor>
 #include <QFuture>
 #include <QPalette>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 
@@ -94,6 +97,9 @@ TEST_APP_EXPORT int QuorvelAppMain(int argc, const char* const* argv)
         } else if (text.startsWith("--close-after-ms=")) {
             const int delay = text.mid(int(sizeof("--close-after-ms=")) - 1).toInt();
             QTimer::singleShot(delay, root, [root] { root->window()->close(); });
+        } else if (text.startsWith("--close-takes-ms=")) {
+            const int duration = text.mid(int(sizeof("--close-takes-ms=")) - 1).toInt();
+            QObject::connect(root, &QObject::destroyed, [duration] { QThread::msleep(unsigned(duration)); });
         }
     }
     return 0;
