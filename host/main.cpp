@@ -1,6 +1,7 @@
 #include "command_line.h"
 #include "debug_console.h"
 #include "engine_project.h"
+#include "settings_folder_key.h"
 #include "single_instance.h"
 #include "view_host_window.h"
 
@@ -10,28 +11,6 @@
 
 #include <cstdlib>
 #include <memory>
-#include <string>
-
-namespace {
-
-std::wstring environmentValue(const wchar_t* name)
-{
-    const DWORD length = GetEnvironmentVariableW(name, nullptr, 0);
-    if (length == 0)
-        return {};
-    std::wstring value(length, L'\0');
-    value.resize(GetEnvironmentVariableW(name, value.data(), length));
-    return value;
-}
-
-// What chooses the settings folder, which the application's start-up works
-// out from these: one program runs per user and value.
-std::wstring settingsFolderKey()
-{
-    return environmentValue(L"QUORVEL_DATA_DIR") + L'\n' + environmentValue(L"APPDATA");
-}
-
-} // namespace
 
 int APIENTRY wWinMain(HINSTANCE, HINSTANCE, wchar_t*, int)
 {
@@ -46,7 +25,7 @@ int APIENTRY wWinMain(HINSTANCE, HINSTANCE, wchar_t*, int)
     if (!AttachConsole(ATTACH_PARENT_PROCESS) && IsDebuggerPresent())
         AttachDebugConsole();
 
-    SingleInstance instance(settingsFolderKey());
+    SingleInstance instance(SettingsFolderKey());
     if (instance.HandOver())
         return EXIT_SUCCESS;
 

@@ -139,13 +139,14 @@ void Win32Window::AttachContent(HWND content)
     SetFocus(content);
 }
 
-void Win32Window::BringToFront()
+bool Win32Window::BringToFront()
 {
     if (windowHandle == nullptr || !IsWindowVisible(windowHandle))
-        return;
+        return false;
     if (IsIconic(windowHandle))
         ShowWindow(windowHandle, SW_RESTORE);
     SetForegroundWindow(windowHandle);
+    return true;
 }
 
 RECT Win32Window::ClientBounds() const
@@ -197,10 +198,8 @@ LRESULT CALLBACK Win32Window::WindowProcedure(HWND window, UINT message, WPARAM 
 
 LRESULT Win32Window::HandleMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
 {
-    if (message == SingleInstance::BringToFrontMessage()) {
-        BringToFront();
-        return 0;
-    }
+    if (message == SingleInstance::BringToFrontMessage())
+        return BringToFront() ? SingleInstance::broughtToFront : 0;
     switch (message) {
     case WM_DESTROY:
         windowHandle = nullptr;

@@ -39,8 +39,10 @@ public:
     bool Reveal();
     // Another start of the program asked for this window (it allowed this
     // process the foreground first): restored when minimised and brought to
-    // the front. A window not yet revealed shows itself at its first frame.
-    void BringToFront();
+    // the front. False for a window not yet revealed (it shows itself at its
+    // first frame) or already on its way out, which the asking start then
+    // does not take for an answer.
+    bool BringToFront();
     void AttachContent(HWND content);
     RECT ClientBounds() const;
 

@@ -62,49 +62,91 @@ template <typename Condition> bool waitFor(Condition condition, DWORD timeoutMs)
     return true;
 }
 
-// Starts the host with the given command-line tail and standard error in a
-// file, in the working folder given (the program's own by default); interact
-// runs while it is alive and gets its process id.
+// The host started with the given command-line tail and standard error in a
+// file, in the working folder given (the program's own by default).
+class HostProcess {
+public:
+    explicit HostProcess(const std::wstring& arguments, const std::wstring& workingFolder = programFolder())
+        : errorPath(freshTemporaryFolder(L"korvane-host-stderr") + L"\\stderr.txt")
+    {
+        SECURITY_ATTRIBUTES inheritable{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+        const HANDLE errorFile = CreateFileW(errorPath.c_str(), GENERIC_WRITE,
+            FILE_SHARE_READ | FILE_SHARE_WRITE, &inheritable, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+        STARTUPINFOW startup{};
+        startup.cb = sizeof(startup);
+        startup.dwFlags = STARTF_USESTDHANDLES;
+        startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+        startup.hStdOutput = GetStdHandle(STD_OUTPUT_HANDLE);
+        startup.hStdError = errorFile;
+        std::wstring commandLine = L"\"" + hostPath() + L"\"" + (arguments.empty() ? L"" : L" " + arguments);
+        if (!CreateProcessW(hostPath().c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                workingFolder.c_str(), &startup, &process)) {
+            check::fail(__FILE__, __LINE__, "korvane.exe did not start");
+        }
+        CloseHandle(errorFile);
+    }
+    ~HostProcess()
+    {
+        if (process.hProcess == nullptr)
+            return;
+        TerminateProcess(process.hProcess, 99);
+        WaitForSingleObject(process.hProcess, 5000);
+        CloseHandle(process.hThread);
+        CloseHandle(process.hProcess);
+    }
+    HostProcess(const HostProcess&) = delete;
+    HostProcess& operator=(const HostProcess&) = delete;
+
+    DWORD id() const { return process.dwProcessId; }
+    bool running() const
+    {
+        return process.hProcess != nullptr && WaitForSingleObject(process.hProcess, 0) == WAIT_TIMEOUT;
+    }
+    std::string standardError() const
+    {
+        std::ifstream in{std::filesystem::path(errorPath), std::ios::binary};
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    // Waits for the end, killing the process when it does not come.
+    Run finish()
+    {
+        Run run;
+        if (process.hProcess == nullptr)
+            return run;
+        if (WaitForSingleObject(process.hProcess, 15000) != WAIT_OBJECT_0) {
+            check::fail(__FILE__, __LINE__, "korvane.exe did not end");
+            TerminateProcess(process.hProcess, 99);
+            WaitForSingleObject(process.hProcess, 5000);
+        }
+        DWORD code = 0;
+        GetExitCodeProcess(process.hProcess, &code);
+        run.exitCode = static_cast<int>(code);
+        run.standardError = standardError();
+        CloseHandle(process.hThread);
+        CloseHandle(process.hProcess);
+        process = {};
+        return run;
+    }
+
+private:
+    std::wstring errorPath;
+    PROCESS_INFORMATION process{};
+};
+
+// Runs the host to its end; interact runs while it is alive and gets its
+// process id.
 template <typename Interaction>
 Run runHost(
     const std::wstring& arguments, Interaction interact, const std::wstring& workingFolder = programFolder())
 {
-    Run run;
-    const std::wstring errorPath = freshTemporaryFolder(L"korvane-host-stderr") + L"\\stderr.txt";
-    SECURITY_ATTRIBUTES inheritable{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
-    const HANDLE errorFile = CreateFileW(errorPath.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-        &inheritable, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    STARTUPINFOW startup{};
-    startup.cb = sizeof(startup);
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
-    startup.hStdOutput = GetStdHandle(STD_OUTPUT_HANDLE);
-    startup.hStdError = errorFile;
-    std::wstring commandLine = L"\"" + hostPath() + L"\"" + (arguments.empty() ? L"" : L" " + arguments);
-    PROCESS_INFORMATION process{};
-    if (!CreateProcessW(hostPath().c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
-            workingFolder.c_str(), &startup, &process)) {
-        CloseHandle(errorFile);
-        check::fail(__FILE__, __LINE__, "korvane.exe did not start");
-        return run;
-    }
-    CloseHandle(errorFile);
-    interact(process.dwProcessId);
-    if (WaitForSingleObject(process.hProcess, 15000) != WAIT_OBJECT_0) {
-        check::fail(__FILE__, __LINE__, "korvane.exe did not end");
-        TerminateProcess(process.hProcess, 99);
-        WaitForSingleObject(process.hProcess, 5000);
-    }
-    DWORD code = 0;
-    GetExitCodeProcess(process.hProcess, &code);
-    run.exitCode = static_cast<int>(code);
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
-    std::ifstream in{std::filesystem::path(errorPath), std::ios::binary};
-    std::ostringstream text;
-    text << in.rdbuf();
-    run.standardError = text.str();
-    return run;
+    HostProcess host(arguments, workingFolder);
+    if (host.id() == 0)
+        return {};
+    interact(host.id());
+    return host.finish();
 }
 
 int hostWindowCount()
@@ -202,6 +244,121 @@ TEST_CASE(aKilledFirstStartDoesNotKeepTheNextFromStarting)
     });
     const Run next = runHost(L"", closeOnceShown);
     CHECK_EQ(next.exitCode, 0);
+}
+
+TEST_CASE(aStartWhileTheFirstIsClosingComesUpOnceTheFirstHasEnded)
+{
+    EngineLog log(L"process-start-while-closing");
+    // The first program's last work takes 3 s after its window has gone.
+    ScopedEnvironment slowClose(L"KORVANE_TEST_ENGINE_DESTROY_MS", L"3000");
+    HostProcess first(L"");
+    HWND window = nullptr;
+    CHECK(waitFor(
+        [&] { return (window = hostWindowOf(first.id())) != nullptr && IsWindowVisible(window); }, 10000));
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    CHECK(waitFor([&] { return log.find("destroy-view-controller").has_value(); }, 5000));
+    CHECK(first.running());
+
+    HostProcess second(L"");
+    CHECK(waitFor([&] { return !first.running(); }, 10000));
+    HWND secondWindow = nullptr;
+    CHECK(waitFor(
+        [&] {
+            return (secondWindow = hostWindowOf(second.id())) != nullptr && IsWindowVisible(secondWindow);
+        },
+        10000));
+    CHECK_EQ(first.finish().exitCode, 0);
+    if (secondWindow != nullptr)
+        PostMessageW(secondWindow, WM_CLOSE, 0, 0);
+    CHECK_EQ(second.finish().exitCode, 0);
+}
+
+// The first program's window thread stopped, as a program that hangs.
+class Suspended {
+public:
+    explicit Suspended(HWND window)
+        : thread(OpenThread(THREAD_SUSPEND_RESUME, FALSE, GetWindowThreadProcessId(window, nullptr)))
+    {
+        SuspendThread(thread);
+    }
+    ~Suspended() { resume(); }
+    void resume()
+    {
+        if (thread != nullptr) {
+            ResumeThread(thread);
+            CloseHandle(thread);
+            thread = nullptr;
+        }
+    }
+
+private:
+    HANDLE thread;
+};
+
+TEST_CASE(aStartWhileTheFirstHangsWaitsUntilItAnswersOrEnds)
+{
+    HostProcess first(L"");
+    HWND window = nullptr;
+    CHECK(waitFor(
+        [&] { return (window = hostWindowOf(first.id())) != nullptr && IsWindowVisible(window); }, 10000));
+    const HWND other = foregroundWindowOfOurOwn();
+
+    // It answers again: the waiting start hands over and ends.
+    {
+        Suspended hung(window);
+        HostProcess second(L"");
+        Sleep(2500);
+        CHECK(second.running());
+        CHECK(hostWindowOf(second.id()) == nullptr);
+        CHECK(second.standardError().find("does not answer") != std::string::npos);
+        hung.resume();
+        const Run handedOver = second.finish();
+        CHECK_EQ(handedOver.exitCode, 0);
+        CHECK(waitFor([&] { return GetForegroundWindow() == window; }, 3000));
+    }
+
+    // It is ended: the waiting start comes up in its place.
+    Suspended hung(window);
+    HostProcess third(L"");
+    Sleep(1000);
+    CHECK(third.running());
+    CHECK(hostWindowOf(third.id()) == nullptr);
+    const HANDLE process = OpenProcess(PROCESS_TERMINATE, FALSE, first.id());
+    TerminateProcess(process, 9);
+    CloseHandle(process);
+    HWND thirdWindow = nullptr;
+    CHECK(waitFor(
+        [&] { return (thirdWindow = hostWindowOf(third.id())) != nullptr && IsWindowVisible(thirdWindow); },
+        10000));
+    if (thirdWindow != nullptr)
+        PostMessageW(thirdWindow, WM_CLOSE, 0, 0);
+    CHECK_EQ(third.finish().exitCode, 0);
+    DestroyWindow(other);
+}
+
+TEST_CASE(everySpellingOfTheSettingsFolderIsOneProgram)
+{
+    const std::wstring folder = freshTemporaryFolder(L"korvane-spellings");
+    CreateDirectoryW((folder + L"\\Data").c_str(), nullptr);
+    ScopedEnvironment first(L"QUORVEL_DATA_DIR", folder + L"\\Data");
+    runHost(L"", [&](DWORD processId) {
+        HWND window = nullptr;
+        CHECK(waitFor(
+            [&] { return (window = hostWindowOf(processId)) != nullptr && IsWindowVisible(window); }, 10000));
+        std::wstring lower = folder;
+        CharLowerBuffW(lower.data(), DWORD(lower.size()));
+        for (const std::wstring& spelling :
+            {lower + L"\\data\\", std::wstring(L"Data"), folder + L"/Data/."}) {
+            ScopedEnvironment another(L"QUORVEL_DATA_DIR", spelling);
+            CHECK_EQ(runHost(
+                         L"", [](DWORD) {}, folder)
+                         .exitCode,
+                0);
+            CHECK_EQ(hostWindowCount(), 1);
+        }
+        if (window != nullptr)
+            PostMessageW(window, WM_CLOSE, 0, 0);
+    });
 }
 
 TEST_CASE(failedViewControllerEndsWithExitCodeOneAndTheMessage)

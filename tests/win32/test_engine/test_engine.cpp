@@ -7,6 +7,8 @@
 //   KORVANE_TEST_ENGINE_FIRST_FRAME_MS    delay before the first frame (10)
 //   KORVANE_TEST_ENGINE_LOAD_LIBRARY      a library it asks for by bare name when created,
 //                                         as a library of the engine's own would
+//   KORVANE_TEST_ENGINE_DESTROY_MS        how long destroying the view controller takes (0),
+//                                         as an application's last work when closing does
 // After the first frame it presents another one every 50 ms. Tests in the
 // same process call a plugin's channel through KorvaneTestEngineInvoke.
 
@@ -189,6 +191,7 @@ void QuorvelViewControllerDestroy(QuorvelViewControllerRef controller)
     if (controller == nullptr)
         return;
     record("destroy-view-controller");
+    Sleep(static_cast<DWORD>(environmentNumber(L"KORVANE_TEST_ENGINE_DESTROY_MS", 0)));
     if (latestEngine == controller->engine.get())
         latestEngine = nullptr;
     DestroyWindow(controller->view.window);
