@@ -18,7 +18,8 @@ program=$1
 tree=$2
 here=$(cd "$(dirname "$0")" && pwd)
 
-export PATH="$here/fake_netsh:$PATH" KORVANE_WIFI_SOURCE=netsh
+# A Windows 11 report, which gives the level in dBm beside the percent.
+export PATH="$here/fake_netsh:$PATH" KORVANE_WIFI_SOURCE=netsh KORVANE_FAKE_NETSH_REPORT=en_windows11.txt
 export KORVANE_FAKE_NETSH_STATE=$work/netsh-calls
 export QUORVEL_DATA_DIR=$work/data QUORVEL_LOCALE=en
 export LANG=C.UTF-8 LC_ALL=C.UTF-8

@@ -1,9 +1,10 @@
 #!/usr/bin/python3
 """Reads the running program's accessibility tree through AT-SPI, as a screen
 reader does, and checks what a screen-reader user is told: the window, the
-names of the header buttons and of the footer link, the graph's description,
-and the language and overflow menus with their entries once opened through the
-buttons' own show-menu action; Escape, sent as a key, closes the open menu.
+names of the header buttons and of the footer link, the signal with its level
+in dBm, the graph's description, and the language and overflow menus with
+their entries once opened through the buttons' own show-menu action; Escape,
+sent as a key, closes the open menu.
 
 Usage: read_accessibility_tree.py PID TREE_FILE
 Prints one line per check; writes the main window's tree to TREE_FILE (again
@@ -11,6 +12,7 @@ with the language menu open); exits nonzero when a check failed. Every wait
 has a time-out.
 """
 
+import re
 import sys
 import time
 
@@ -154,6 +156,14 @@ for name in ("Switch to light", "Interface language", "Menu"):
 footer = "Quorvel — utilities for your PC · Feedback on quorvel.example"
 link = named(window, "link", footer)
 check(link is not None and "focusable" in states(link), f"the footer is a focusable link named {footer!r}")
+reading = wait_for(
+    20, lambda: next((a for a in walk(window) if re.fullmatch(r"\d{1,3}%, \u2212\d+ dBm", a.name)), None)
+)
+check(reading is not None, "the signal is read as one text with its level, as \"70%, \u221265 dBm\"")
+check(
+    not any(re.fullmatch(r"\u2212\d+ dBm", a.name) for a in walk(window)),
+    "the level is not read apart from the signal",
+)
 graph_prefix = "Signal over the last 2 minutes: now "
 graph = wait_for(
     20,

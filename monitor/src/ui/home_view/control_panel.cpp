@@ -5,8 +5,7 @@
 #include "logic/models/netsh_location_refusal.h"
 #include "platform/open_url/open_url.h"
 #include "ui/home_view/info_box_area.h"
-#include "ui/home_view/quality_badge.h"
-#include "ui/home_view/reading_label.h"
+#include "ui/home_view/signal_reading.h"
 #include "ui/home_view/steady_row.h"
 #include "ui/widgets/quorvel_outlined_button.h"
 #include "ui/widgets/quorvel_section_header.h"
@@ -79,10 +78,7 @@ ControlPanel::ControlPanel(ProviderContainer& container, QWidget* parent)
     bssid_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     signalLabel_ = quorvelLabel({}, "bodySmall", "outline");
     signalLabel_->setObjectName(QStringLiteral("signalLabel"));
-    percent_ = new ReadingLabel;
-    setQuorvelTextStyle(percent_, "displaySmall", "primary", "extraBold");
-    percent_->setObjectName(QStringLiteral("signalPercent"));
-    badge_ = new QualityBadge;
+    reading_ = new SignalReading;
     rx_ = quorvelLabel({}, "bodyMedium", "onSurface");
     rx_->setObjectName(QStringLiteral("rxLine"));
     tx_ = quorvelLabel({}, "bodyMedium", "onSurface");
@@ -95,20 +91,13 @@ ControlPanel::ControlPanel(ProviderContainer& container, QWidget* parent)
     lines->addWidget(bssid_);
     lines->addSpacing(14);
     lines->addWidget(signalLabel_);
-    // The percentage and the badge change with nearly every reading; their
-    // row keeps its size, so the window is not laid out anew each second.
+    // The reading changes with nearly every poll; its row keeps its size, so
+    // the window is not laid out anew each second.
     auto* signalRowHolder = new SteadyRow(panelWidth - 2 * padding);
     signalRowHolder->setObjectName(QStringLiteral("signalRow"));
     auto* signalRow = new QHBoxLayout(signalRowHolder);
     signalRow->setContentsMargins(0, 0, 0, 0);
-    signalRow->setSpacing(12);
-    signalRow->addWidget(percent_, 0, Qt::AlignBottom);
-    // The badge sits a little above the row's bottom edge.
-    auto* badgeLift = new QVBoxLayout;
-    badgeLift->setContentsMargins(0, 0, 0, 8);
-    badgeLift->addWidget(badge_);
-    signalRow->addLayout(badgeLift);
-    signalRow->setAlignment(badgeLift, Qt::AlignBottom);
+    signalRow->addWidget(reading_, 0, Qt::AlignBottom);
     signalRow->addStretch(1);
     lines->addWidget(signalRowHolder);
     lines->addSpacing(10);
@@ -199,8 +188,7 @@ void ControlPanel::renderConnection(const KorvaneState& state, const AppStrings&
     bssid_->setText(strings.bssidLabel() + QStringLiteral(": ") + status.bssid.value_or(QString()));
     signalLabel_->setText(strings.signalLabel());
     const qint64 signal = status.signal.value_or(0);
-    percent_->setText(QString::number(signal) + QLatin1Char('%'));
-    badge_->setText(qualityText(strings, signal));
+    reading_->setReading(signal, status.rssiDbm, qualityText(strings, signal));
     rx_->setVisible(status.rxMbps.has_value());
     rx_->setText(status.rxMbps ? strings.rxLine(rateText(*status.rxMbps)) : QString());
     tx_->setVisible(status.txMbps.has_value());

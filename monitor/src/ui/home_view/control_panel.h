@@ -9,6 +9,7 @@ class QLabel;
 class InfoBoxArea;
 class QuorvelOutlinedButton;
 class QuorvelSectionHeader;
+class SignalReading;
 struct KorvaneState;
 
 // The status panel beside the graph: what the latest report says in words
@@ -49,8 +50,7 @@ private:
     QLabel* ssid_;
     QLabel* bssid_;
     QLabel* signalLabel_;
-    QLabel* percent_;
-    QLabel* badge_;
+    SignalReading* reading_;
     QLabel* rx_;
     QLabel* tx_;
     InfoBoxArea* info_;

@@ -16,6 +16,8 @@
 #include <QScrollBar>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QLabel* label(QWidget& panel, const char* name)
@@ -116,6 +118,8 @@ private slots:
     void qualityClassesHaveTheirBoundsInTheUpperClass_data();
     void qualityClassesHaveTheirBoundsInTheUpperClass();
     void connectedWithoutSignalShowsZeroAndPoor();
+    void levelInDbmShowsBesideThePercentOnlyWhenKnown();
+    void levelIsReadOutWithThePercent();
     void rateLinesShowOneDecimalWithAPoint_data();
     void rateLinesShowOneDecimalWithAPoint();
     void bssidLineOnlyWhenTheReportHasOne_data();
@@ -208,6 +212,52 @@ void ControlPanelTest::connectedWithoutSignalShowsZeroAndPoor()
     QCOMPARE(shownBlock(scope.panel), QStringLiteral("statusConnected"));
     QCOMPARE(label(scope.panel, "signalPercent")->text(), QStringLiteral("0%"));
     QCOMPARE(label(scope.panel, "qualityBadge")->text(), QStringLiteral("Poor"));
+}
+
+void ControlPanelTest::levelInDbmShowsBesideThePercentOnlyWhenKnown()
+{
+    PanelScope scope;
+    QVERIFY(scope.show(700));
+    QWidget* reading = scope.panel.findChild<QWidget*>(QStringLiteral("signalReading"));
+    QLabel* percent = label(scope.panel, "signalPercent");
+    QLabel* level = label(scope.panel, "signalLevel");
+    QLabel* badge = label(scope.panel, "qualityBadge");
+
+    QVERIFY(scope.report(interfaceReport({.signal = 70, .rssi = -65})));
+    QCOMPARE(percent->text(), QStringLiteral("70%"));
+    QVERIFY(!level->isHidden());
+    QCOMPARE(level->text(), u"\u221265 dBm"_s);
+    // After the percent, at the row's foot, with the badge above it.
+    QTRY_COMPARE(level->geometry().bottom(), reading->height() - 1);
+    QCOMPARE(level->x(), percent->geometry().right() + 1 + 12);
+    QCOMPARE(badge->x(), level->x());
+    QVERIFY(badge->geometry().bottom() < level->y());
+
+    // A report without the level takes no room for it: the row is as it
+    // always was, the badge a little above the row's foot.
+    QVERIFY(scope.report(interfaceReport({.signal = 70})));
+    QVERIFY(level->isHidden());
+    QTRY_COMPARE(badge->geometry().bottom(), reading->height() - 1 - 8);
+    QCOMPARE(reading->sizeHint().width(), percent->sizeHint().width() + 12 + badge->sizeHint().width());
+}
+
+void ControlPanelTest::levelIsReadOutWithThePercent()
+{
+    PanelScope scope;
+    QWidget* reading = scope.panel.findChild<QWidget*>(QStringLiteral("signalReading"));
+    QAccessibleInterface* readOut = QAccessible::queryAccessibleInterface(reading);
+    QVERIFY(readOut != nullptr);
+    QCOMPARE(readOut->role(), QAccessible::StaticText);
+
+    QVERIFY(scope.report(interfaceReport({.signal = 70, .rssi = -65})));
+    QCOMPARE(readOut->text(QAccessible::Name), u"70%, \u221265 dBm"_s);
+    // One text: the labels inside are not read apart; the badge is read
+    // after it.
+    QCOMPARE(readOut->childCount(), 1);
+    QCOMPARE(readOut->child(0)->text(QAccessible::Name), QStringLiteral("Good"));
+
+    QVERIFY(scope.report(interfaceReport({.signal = 70})));
+    QCOMPARE(readOut->text(QAccessible::Name), QStringLiteral("70%"));
 }
 
 void ControlPanelTest::rateLinesShowOneDecimalWithAPoint_data()
@@ -396,7 +446,8 @@ void ControlPanelTest::aNewReadingLaysOutItsRowAlone()
 {
     PanelScope scope;
     QVERIFY(scope.show(700));
-    QVERIFY(scope.report(interfaceReport({.signal = 35})));
+    QVERIFY(scope.report(interfaceReport({.signal = 35, .rssi = -83})));
+    QWidget* reading = scope.panel.findChild<QWidget*>(QStringLiteral("signalReading"));
     QLabel* percent = label(scope.panel, "signalPercent");
     QLabel* badge = label(scope.panel, "qualityBadge");
     QTRY_COMPARE(badge->x(), percent->geometry().right() + 1 + 12);
@@ -404,12 +455,14 @@ void ControlPanelTest::aNewReadingLaysOutItsRowAlone()
 
     LayoutRequests panelRequests(&scope.panel);
     LayoutRequests blockRequests(scope.panel.findChild<QWidget*>(QStringLiteral("statusConnected")));
-    QVERIFY(scope.report(interfaceReport({.signal = 100})));
+    QVERIFY(scope.report(interfaceReport({.signal = 100, .rssi = -50})));
     QCOMPARE(percent->text(), QStringLiteral("100%"));
-    // The row itself follows its wider percentage and longer class name.
+    // The row itself follows its wider percentage, its new level and longer
+    // class name.
     QTRY_COMPARE(percent->width(), percent->sizeHint().width());
-    QTRY_COMPARE(badge->x(), percent->geometry().right() + 1 + 12);
-    QCOMPARE(badge->width(), badge->sizeHint().width());
+    QTRY_COMPARE(reading->size(), reading->sizeHint());
+    QTRY_COMPARE(badge->width(), badge->sizeHint().width());
+    QCOMPARE(badge->x(), percent->geometry().right() + 1 + 12);
     QCOMPARE(panelRequests.count, 0);
     QCOMPARE(blockRequests.count, 0);
 }

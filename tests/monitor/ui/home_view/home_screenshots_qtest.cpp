@@ -1,6 +1,7 @@
 // Renders the whole window in light and dark, in English, Russian and
-// Japanese, with a connected report whose signal changes, and saves each
-// as a PNG under the build folder's "screenshots" for a person to look at.
+// Japanese, with a connected report whose signal changes, with the level in
+// dBm and without, and saves each as a PNG under the build folder's
+// "screenshots" for a person to look at.
 
 #include "korvane_view_fixture.h"
 
@@ -43,10 +44,12 @@ void HomeScreenshots::window_data()
 {
     QTest::addColumn<QuorvelLocale>("locale");
     QTest::addColumn<QString>("themeMode");
+    QTest::addColumn<bool>("withLevel");
     for (const QuorvelLocale locale : {QuorvelLocale::en, QuorvelLocale::ru, QuorvelLocale::ja}) {
         for (const char* mode : {"light", "dark"}) {
             const QString name = quorvelLocaleCode(locale) + QLatin1Char('-') + QLatin1String(mode);
-            QTest::newRow(qPrintable(name)) << locale << QString::fromLatin1(mode);
+            QTest::newRow(qPrintable(name)) << locale << QString::fromLatin1(mode) << false;
+            QTest::newRow(qPrintable(name + "-dbm")) << locale << QString::fromLatin1(mode) << true;
         }
     }
 }
@@ -55,12 +58,14 @@ void HomeScreenshots::window()
 {
     QFETCH(QuorvelLocale, locale);
     QFETCH(QString, themeMode);
+    QFETCH(bool, withLevel);
 
     auto source = std::make_shared<FakeWlanSource>();
     // A walk around the flat: the signal rises and falls.
     for (int i = 0; i < 60; ++i) {
         const int signal = 62 + static_cast<int>(std::lround(22 * std::sin(i / 6.0) + 6 * std::sin(i / 1.7)));
-        source->reports.push_back(interfaceReport({.signal = signal}));
+        source->reports.push_back(interfaceReport(
+            {.signal = signal, .rssi = withLevel ? std::optional<int>(signal / 2 - 100) : std::nullopt}));
     }
     const auto window = shownWindow(source, locale, themeMode);
     QuorvelProviderScope& root = *window;
@@ -70,8 +75,9 @@ void HomeScreenshots::window()
     }
     QTest::qWait(50);
 
-    QVERIFY(
-        !saveShot(root.grab().toImage(), "home-" + quorvelLocaleCode(locale) + "-" + themeMode).isEmpty());
+    QVERIFY(!saveShot(root.grab().toImage(),
+        "home-" + quorvelLocaleCode(locale) + "-" + themeMode + (withLevel ? "-dbm" : ""))
+                 .isEmpty());
 }
 
 // The language menu and the about dialog, which the window shots do not show;

@@ -10,6 +10,7 @@
 #include <QFontInfo>
 #include <QImage>
 #include <QLabel>
+#include <QLayout>
 #include <QTest>
 
 #include <cmath>
@@ -18,9 +19,9 @@ namespace {
 
 // The whole window in the theme mode given, fed by its own report source.
 struct HomeScope {
-    explicit HomeScope(const QString& themeMode)
+    explicit HomeScope(const QString& themeMode, QuorvelLocale locale = QuorvelLocale::en)
         : source(std::make_shared<FakeWlanSource>())
-        , root(viewOverrides(source, QuorvelLocale::en, settingsWith(themeMode)), frameAroundHome)
+        , root(viewOverrides(source, locale, settingsWith(themeMode)), frameAroundHome)
     {
         root.resize(1100, 760);
     }
@@ -68,6 +69,21 @@ int pixelsOf(const QImage& image, QColor color)
     return count;
 }
 
+// The lowest row of the image, within the rectangle given, that holds a
+// pixel of ink: the line the text there stands on, for texts without
+// descenders. Nothing is -1.
+int lowestInkRow(const QImage& image, const QRect& within)
+{
+    for (int y = within.bottom(); y >= within.top(); --y) {
+        for (int x = within.left(); x <= within.right(); ++x) {
+            if (image.pixelColor(x, y).alpha() >= 128) {
+                return y;
+            }
+        }
+    }
+    return -1;
+}
+
 // A table with the light and the dark theme mode.
 void bothThemeModes()
 {
@@ -85,6 +101,9 @@ private slots:
     void textsTakeTheirStylesAndColourRoles();
     void qualityBadgeIsAPillWhateverTheFont_data();
     void qualityBadgeIsAPillWhateverTheFont();
+    void levelStandsOnThePercentsBaseline_data();
+    void levelStandsOnThePercentsBaseline();
+    void signalRowFitsThePanelInEveryLanguage();
     void graphTakesTheColoursOfANewTheme();
     void graphCanvasIsTheColourOfItsCard_data();
     void graphCanvasIsTheColourOfItsCard();
@@ -120,6 +139,7 @@ void KorvaneHomeTest::textsTakeTheirStylesAndColourRoles()
         {"bssidLine", type.bodySmall, 0, colors.outline},
         {"signalLabel", type.bodySmall, 0, colors.outline},
         {"signalPercent", type.displaySmall, 800, colors.primary},
+        {"signalLevel", type.titleMedium, 0, colors.onSurfaceVariant},
         {"qualityBadge", type.labelMedium, 700, std::nullopt},
         {"rxLine", type.bodyMedium, 0, std::nullopt},
         {"txLine", type.bodyMedium, 0, std::nullopt},
@@ -188,6 +208,59 @@ void KorvaneHomeTest::qualityBadgeIsAPillWhateverTheFont()
         const QString row = QStringLiteral("row %1 of %2, end at %3").arg(y).arg(image.height()).arg(start);
         QVERIFY2(!painted(outside, y) && !painted(width - 1 - outside, y), qPrintable(row));
         QVERIFY2(painted(inside, y) && painted(width - 1 - inside, y), qPrintable(row));
+    }
+}
+
+void KorvaneHomeTest::levelStandsOnThePercentsBaseline_data()
+{
+    QTest::addColumn<QString>("percentFontSize");
+    QTest::newRow("displaySmall") << QString();
+    QTest::newRow("60 px") << "60px";
+}
+
+void KorvaneHomeTest::levelStandsOnThePercentsBaseline()
+{
+    QFETCH(QString, percentFontSize);
+    HomeScope scope(QStringLiteral("light"));
+    QVERIFY(scope.show());
+    QVERIFY(scope.report(interfaceReport({.signal = 70, .rssi = -71})));
+    QWidget* reading = scope.find<QWidget>("signalReading");
+    QLabel* percent = scope.find("signalPercent");
+    QLabel* level = scope.find("signalLevel");
+    if (!percentFontSize.isEmpty()) {
+        percent->setStyleSheet(QStringLiteral("font-size: %1;").arg(percentFontSize));
+    }
+    QTRY_COMPARE(percent->size(), percent->sizeHint());
+    QTRY_COMPARE(level->size(), level->sizeHint());
+
+    QImage image(reading->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    reading->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    // "70%" and "−71 dBm" have no descenders: their lowest ink is their
+    // baseline, give or take a pixel of smoothing.
+    const int percentBase = lowestInkRow(image, percent->geometry());
+    const int levelBase = lowestInkRow(image, level->geometry());
+    QVERIFY(percentBase > 0);
+    QVERIFY2(std::abs(percentBase - levelBase) <= 1,
+        qPrintable(QStringLiteral("percent on %1, level on %2").arg(percentBase).arg(levelBase)));
+}
+
+// The widest reading there is, beside each class in each language, fits the
+// panel's width: nothing wraps or is cut off, whatever the window's size.
+void KorvaneHomeTest::signalRowFitsThePanelInEveryLanguage()
+{
+    HomeScope scope(QStringLiteral("light"));
+    QVERIFY(scope.show());
+    QWidget* row = scope.find<QWidget>("signalRow");
+    QWidget* reading = scope.find<QWidget>("signalReading");
+    QLabel* badge = scope.find("qualityBadge");
+    for (const QuorvelLocale locale : quorvelLocales) {
+        scope.root.container().controller(quorvelLocaleProvider).set(locale);
+        for (const int signal : {100, 74, 49, 24}) {
+            QVERIFY(scope.report(interfaceReport({.signal = signal, .rssi = -100})));
+            const QString where = quorvelLocaleCode(locale) + QStringLiteral(" ") + badge->text();
+            QVERIFY2(reading->sizeHint().width() <= row->width(), qPrintable(where));
+        }
     }
 }
 

@@ -53,6 +53,8 @@ struct ReportFields {
     std::optional<QString> ssid = QStringLiteral("HomeNet 5G");
     std::optional<QString> bssid = QStringLiteral("9c:53:22:aa:bb:cc");
     std::optional<int> signal = 87;
+    // Absent by default, as in the reports of Windows before 11 24H2.
+    std::optional<int> rssi = std::nullopt;
     std::optional<QString> rx = QStringLiteral("866.7");
     std::optional<QString> tx = QStringLiteral("702");
 };
@@ -78,6 +80,9 @@ inline QString interfaceReport(const ReportFields& fields)
     }
     if (fields.signal) {
         text += QStringLiteral("    Signal                 : %1%\n").arg(*fields.signal);
+    }
+    if (fields.rssi) {
+        text += QStringLiteral("    Rssi                   : %1\n").arg(*fields.rssi);
     }
     return text;
 }
