@@ -21,6 +21,7 @@ add_subdirectory(monitor)
 add_subdirectory(engine)
 add_subdirectory(plugins)
 add_subdirectory(host)
+add_subdirectory(tools)
 add_subdirectory(tests/windows_product)
 # Windows libraries carry no "lib" prefix.
 set_target_properties(quorvel_engine quorvel_screen_info_plugin quorvel_window_manager_plugin PROPERTIES PREFIX "")
@@ -65,10 +66,17 @@ set(bundle_binaries ${bundle}/data/app.so ${bundle}/platforms/qwindows.dll ${bun
 foreach(target korvane quorvel_engine quorvel_screen_info_plugin quorvel_window_manager_plugin)
   list(APPEND bundle_binaries ${bundle}/$<TARGET_FILE_NAME:${target}>)
 endforeach()
-foreach(library IN LISTS qt_libraries runtime_libraries)
-  get_filename_component(name ${library} NAME)
-  list(APPEND bundle_binaries ${bundle}/${name})
-endforeach()
+# Where Qt's and the compiler's libraries lie once copied into a folder.
+function(korvane_libraries_in folder out)
+  set(paths)
+  foreach(library IN LISTS qt_libraries runtime_libraries)
+    get_filename_component(name ${library} NAME)
+    list(APPEND paths ${folder}/${name})
+  endforeach()
+  set(${out} ${paths} PARENT_SCOPE)
+endfunction()
+korvane_libraries_in(${bundle} bundle_libraries)
+list(APPEND bundle_binaries ${bundle_libraries})
 add_custom_target(korvane_bundle ALL
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${bundle}
   COMMAND ${CMAKE_COMMAND} -E make_directory
@@ -87,6 +95,22 @@ add_custom_target(korvane_bundle ALL
   COMMAND ${CMAKE_STRIP} --strip-unneeded ${bundle_binaries}
   DEPENDS korvane quorvel_engine quorvel_screen_info_plugin quorvel_window_manager_plugin app
   COMMENT "Assembling the shipped folder"
+  VERBATIM)
+
+# korvane-report.exe, for checking the whole Windows reading path (netsh, its
+# decoding, the job object, the output bound) from a console, in a folder of
+# its own beside the shipped one, with the libraries it needs: not part of
+# what the installer installs.
+set(report_tool ${PROJECT_BINARY_DIR}/report-tool)
+korvane_libraries_in(${report_tool} report_tool_libraries)
+set(report_tool_binaries ${report_tool}/$<TARGET_FILE_NAME:korvane-report> ${report_tool_libraries})
+add_custom_target(korvane_report_tool ALL
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${report_tool}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${report_tool}
+  COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:korvane-report> ${qt_libraries} ${runtime_libraries} ${report_tool}
+  COMMAND ${CMAKE_STRIP} --strip-unneeded ${report_tool_binaries}
+  DEPENDS korvane-report
+  COMMENT "Assembling the report tool's folder"
   VERBATIM)
 
 # A per-user installer of that folder.

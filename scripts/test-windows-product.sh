@@ -189,6 +189,47 @@ report ru_connected.txt
 shot_expectations="locale=ru panel=same:panel-ru-values" shot wine-report-ru-cp866 "${russian_system[@]}"
 expect "the Russian system's OEM code page is 866" grep -q "OEM code page 866" "$output"
 
+# netsh of Windows 11 25H2 writes UTF-8 to a pipe: the same Russian report
+# in UTF-8 reads as the same network and rates.
+run "Russian report in UTF-8" "${russian_system[@]}" KORVANE_FAKE_NETSH_BYTES=1 \
+  wine "$probe" run "$bundle_exe" locale=ru panel=same:panel-ru-values
+
+# korvane-report.exe --monitor reads through the prefix's netsh as the program
+# does: its first state, one JSON line, for the report's bytes as given.
+report_tool_first_state() {
+  local out=$work/report-tool.out pid
+  : >"$out"
+  env KORVANE_FAKE_NETSH_BYTES=1 KORVANE_FAKE_NETSH_REPORT="$(windows_path "$1")" "${@:2}" \
+    wine "$build/report-tool/korvane-report.exe" --monitor >"$out" 2>/dev/null &
+  pid=$!
+  for _ in $(seq 1 300); do
+    [[ -s $out ]] && break
+    sleep 0.1
+  done
+  kill "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null
+  head -n 1 "$out" | tr -d '\r'
+}
+report_tool_reads() {
+  local first
+  first=$(report_tool_first_state "$@")
+  [[ $first == "$expected_state" ]] || echo "  first state: $first"$'\n'"  expected:    $expected_state"
+  [[ $first == "$expected_state" ]]
+}
+echo "== korvane-report.exe --monitor"
+expect "the report tool is built beside the shipped folder, not in it" \
+  test -f "$build/report-tool/korvane-report.exe" -a ! -e "$bundle/korvane-report.exe"
+ru_state='{"status":{"connected":true,"ssid":"Дом_Сеть","bssid":"9c:53:22:aa:bb:cc","signal":72,"rxMbps":144.4,"txMbps":72.2},"samples":1}'
+iconv -f UTF-8 -t CP866 "$fixtures/ru_connected.txt" >"$work/ru_connected.cp866.txt"
+expected_state=$ru_state expect "a Russian report in code page 866" \
+  report_tool_reads "$work/ru_connected.cp866.txt" "${russian_system[@]:1}"
+expected_state=$ru_state expect "a Russian report in UTF-8" \
+  report_tool_reads "$fixtures/ru_connected.txt" "${russian_system[@]:1}"
+expected_state='{"status":{"connected":true,"ssid":"Café ☕","bssid":"9c:53:22:aa:bb:cc","signal":81,"rssiDbm":-59,"rxMbps":1200.9,"txMbps":1080.6},"samples":1}' \
+  expect "a network named with an accent and an emoji, in UTF-8" report_tool_reads "$fixtures/en_network_name_emoji.txt"
+expected_state='{"status":{"connected":false,"errorCode":"location-off"},"samples":0}' \
+  expect "location access off" report_tool_reads "$fixtures/en_location_off.txt"
+
 report en_connected.txt
 for theme in light dark; do
   for locale in en ru ja; do
@@ -255,6 +296,11 @@ run "data\\app.so missing" wine "$probe" fail "$(windows_path "$work/bundle-with
 wine reg delete 'HKCR\https' /f >/dev/null 2>&1
 wine reg delete 'HKCR\http' /f >/dev/null 2>&1
 run "a link that cannot open" wine "$probe" run "$bundle_exe" link=fails
+# Location access off (Windows 11 24H2): the message and the button that opens
+# the Location page through ShellExecuteW.
+report en_location_off.txt
+run "location access off" wine "$probe" run "$bundle_exe" graph=empty location=button
+report en_connected.txt
 unset QUORVEL_LOCALE
 
 # The installer: silent, Russian chosen; the installed program, with no

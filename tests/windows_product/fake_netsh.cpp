@@ -3,7 +3,9 @@
 // page, as netsh does, with a signal that changes from call to call so that
 // the graph has something to draw. KORVANE_FAKE_NETSH_HANG=1 makes it a
 // netsh that never ends; KORVANE_FAKE_NETSH_ENDLESS=1 one that prints its
-// report over and over until its output is closed.
+// report over and over until its output is closed; KORVANE_FAKE_NETSH_BYTES=1
+// one that prints the file's bytes as they are (UTF-8, as netsh of Windows 11
+// 25H2 writes to a pipe, or any other encoding the file is in).
 
 #include <windows.h>
 
@@ -78,9 +80,12 @@ int wmain()
     const std::wstring path = environmentValue(L"KORVANE_FAKE_NETSH_REPORT");
     if (path.empty())
         return 1;
-    std::wstring report = convert(CP_UTF8, readFile(path));
-    varySignal(report);
-    std::string output = convert(CP_OEMCP, report);
+    std::string output = readFile(path);
+    if (environmentValue(L"KORVANE_FAKE_NETSH_BYTES") != L"1") {
+        std::wstring report = convert(CP_UTF8, output);
+        varySignal(report);
+        output = convert(CP_OEMCP, report);
+    }
     const bool endless = environmentValue(L"KORVANE_FAKE_NETSH_ENDLESS") == L"1";
     if (endless) {
         // As fast as a pipe takes it: a megabyte of reports at a time.

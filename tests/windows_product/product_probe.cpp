@@ -35,6 +35,10 @@
 //   panel=same:NAME  the status panel shows the same as NAME.bmp
 //   link=fails       a click on the footer, whose link cannot open, puts
 //                    ShellExecuteW's failure on standard error
+//   location=button  the status panel shows the location message with its
+//                    button; a click on it has ShellExecuteW open
+//                    ms-settings:privacy-location, which Wine has no
+//                    handler for, so the failure names the address
 //   hold=N           keeps the window open N seconds more before closing it
 //   close=quick      closing ends the process within 3 s (else 10 s)
 //
@@ -51,6 +55,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -382,6 +387,7 @@ struct Expectations {
     std::wstring savePanel;
     std::wstring samePanel;
     bool linkFails = false;
+    bool locationButton = false;
     int holdSeconds = 0;
     DWORD closeWithinMs = 10000;
 };
@@ -410,6 +416,8 @@ bool parseExpectation(const std::wstring& argument, Expectations& expectations)
         expectations.samePanel = value.substr(5);
     else if (key == L"link" && value == L"fails")
         expectations.linkFails = true;
+    else if (key == L"location" && value == L"button")
+        expectations.locationButton = true;
     else if (key == L"hold")
         expectations.holdSeconds = std::stoi(value);
     else if (key == L"close" && value == L"quick")
@@ -486,6 +494,36 @@ int errorColouredPixels(const Capture& panel)
             ++count;
     }
     return count;
+}
+
+// The middle of the location settings button, found by its outline: the
+// first run of 8 logical pixels or more of grey pixels, unlike the background
+// beside the panel, down the column of the panel's left padding, where the
+// message's red letters also start and, below the button, the info box's
+// border runs.
+std::optional<POINT> locationButton(const Capture& image, int dpi)
+{
+    const int x = MulDiv(20, dpi, 96);
+    const int top = MulDiv(64, dpi, 96);
+    const int bottom = std::min(image.height, MulDiv(520, dpi, 96));
+    if (x + 1 >= image.width)
+        return std::nullopt;
+    int runStart = top;
+    for (int y = top; y < bottom; ++y) {
+        const DWORD pixel = image.at(x, y);
+        const int red = static_cast<int>((pixel >> 16) & 0xFF);
+        const int green = static_cast<int>((pixel >> 8) & 0xFF);
+        const int blue = static_cast<int>(pixel & 0xFF);
+        const bool grey = std::max({red, green, blue}) - std::min({red, green, blue}) < 60;
+        const bool outline
+            = grey && std::abs(luminance(pixel) - luminance(image.at(MulDiv(8, dpi, 96), y))) > 30;
+        if (outline)
+            continue;
+        if (y - runStart >= MulDiv(8, dpi, 96))
+            return POINT{MulDiv(60, dpi, 96), (runStart + y) / 2};
+        runStart = y + 1;
+    }
+    return std::nullopt;
 }
 
 // Light or dark, from the background at the left edge below the title bar.
@@ -761,6 +799,26 @@ void runScenario(
         SetCursorPos(0, 0);
         Sleep(2500);
         save(capture(window), shotName);
+    }
+    if (expectations.locationButton) {
+        std::optional<POINT> button;
+        const bool buttonShown = waitFor(15000, [&] {
+            const Capture image = capture(window);
+            button = locationButton(image, dpi);
+            return button && errorColouredPixels(image) > 20;
+        });
+        if (!buttonShown)
+            save(capture(window), L"probe-location-panel");
+        check(buttonShown, "the status panel shows the location message in red and its button");
+        if (buttonShown) {
+            clickAt(window, *button);
+            const std::string wanted = "ShellExecuteW failed for \"ms-settings:privacy-location\"";
+            const bool opened
+                = waitFor(5000, [&] { return errorOutput().find(wanted) != std::string::npos; });
+            check(opened,
+                "the button has ShellExecuteW open ms-settings:privacy-location (got \"" + errorOutput()
+                    + "\")");
+        }
     }
     if (expectations.linkFails) {
         RECT client{};

@@ -14,6 +14,11 @@
 #include <QStringDecoder>
 #include <QTimer>
 
+#ifdef Q_OS_WIN
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 #include <csignal>
 #include <iostream>
 #include <iterator>
@@ -40,6 +45,11 @@ QString readReport(std::istream& in)
 
 int checkReport()
 {
+#ifdef Q_OS_WIN
+    // In text mode a byte 0x1A would end the input early, and a UTF-16
+    // report holds one in letters such as U+011A.
+    _setmode(_fileno(stdin), _O_BINARY);
+#endif
     std::cout << jsonLine(statusJson(parseNetshInterfaces(readReport(std::cin)))) << std::endl;
     return 0;
 }
