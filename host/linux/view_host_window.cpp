@@ -172,6 +172,10 @@ void ViewHostWindow::closeEvent(QCloseEvent* event)
     if (!event->isAccepted()) {
         return;
     }
+    // Off the screen first: the engine's going may wait a moment for the
+    // settings to reach the disk, and a window standing frozen meanwhile
+    // looks hung.
+    hide();
     // The engine goes while the window closes, before the event loop ends;
     // from here on no event reaches it.
     viewController_.reset();

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The settings on a busy desk, end to end under a virtual display:
 # - four clicks on the theme button while another program holds the settings
-#   folder's lock (flock), then a close: the program ends within 3 s, its
-#   error output names the theme it could not save, and settings.json is as
-#   it was;
+#   folder's lock (flock), then a close: the window leaves the screen at once
+#   rather than stand frozen while the program waits for the lock, the
+#   program ends within 3 s, its error output names the theme it could not
+#   save, and settings.json is as it was;
 # - the same with the lock free: settings.json holds the last theme;
 # - settings.json a link into a dotfiles folder, as stow makes it: a click
 #   changes the file the link leads to, with the lock beside it, and the link
@@ -41,11 +42,27 @@ click_theme() {
   done
 }
 
-# Closes the program as the session does, and times it into $elapsed_ms.
+# Running, and not only a zombie its parent has yet to collect.
+running() {
+  local state
+  state=$(cut -d' ' -f3 "/proc/$1/stat" 2>/dev/null) && [[ $state != Z ]]
+}
+
+# Closes the program as the session does, and times it into $elapsed_ms;
+# $hidden_while_running says whether the window left the screen while the
+# program was still at its last work.
 close() {
   local started
   started=$(date +%s%N)
   kill -TERM "$pid"
+  hidden_while_running=0
+  while running "$pid"; do
+    if ! viewable Korvane; then
+      running "$pid" && hidden_while_running=1
+      break
+    fi
+    sleep 0.05
+  done
   wait_exit "$pid"
   elapsed_ms=$((($(date +%s%N) - started) / 1000000))
   [[ $code == 0 ]] || fail "$1: exit code $code after the close"
@@ -62,6 +79,7 @@ click_theme 4
 close locked
 echo "   closed $elapsed_ms ms after SIGTERM"
 ((elapsed_ms < 3000)) || fail "closing took $elapsed_ms ms"
+((hidden_while_running)) || fail "the window stayed on the screen while the program waited for the lock"
 grep -q 'not saved before closing.*themeMode "light"' "$work/locked.out" \
   || fail "the error output does not say that the theme \"light\" was not saved: $(cat "$work/locked.out")"
 [[ $(cat "$folder/settings.json") == "$stored" ]] || fail "settings.json changed: $(cat "$folder/settings.json")"
