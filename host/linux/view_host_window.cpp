@@ -123,6 +123,12 @@ bool ViewHostWindow::eventFilter(QObject* watched, QEvent* event)
 
 void ViewHostWindow::bringToFront(const ActivationRequest& request)
 {
+    const QString platform = QGuiApplication::platformName();
+    // The start that asked is over either way, also before the first frame,
+    // when this window shows itself anyway.
+    if (platform == QLatin1String("xcb") && windowHandle() != nullptr) {
+        completeStartup(*this, request.desktopStartupId);
+    }
     if (!revealed_) {
         return;
     }
@@ -130,7 +136,6 @@ void ViewHostWindow::bringToFront(const ActivationRequest& request)
         showNormal();
     }
     raise();
-    const QString platform = QGuiApplication::platformName();
     if (platform == QLatin1String("xcb") && activateWithStartupTime(*this, request.desktopStartupId)) {
         return;
     }

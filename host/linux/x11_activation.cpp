@@ -3,7 +3,9 @@
 #include <QGuiApplication>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <xcb/xcb.h>
 
@@ -39,6 +41,22 @@ bool windowManagerActivates(xcb_connection_t* connection, xcb_window_t root, xcb
         }
     }
     return false;
+}
+
+// A value of a startup-notification message, quoted where the protocol asks.
+QByteArray startupMessageValue(const QByteArray& value)
+{
+    if (!value.contains(' ') && !value.contains('"') && !value.contains('\\')) {
+        return value;
+    }
+    QByteArray quoted = "\"";
+    for (const char c : value) {
+        if (c == '"' || c == '\\') {
+            quoted += '\\';
+        }
+        quoted += c;
+    }
+    return quoted + '"';
 }
 
 } // namespace
@@ -77,4 +95,37 @@ bool activateWithStartupTime(QWidget& window, const QByteArray& desktopStartupId
     }
     xcb_flush(connection);
     return true;
+}
+
+void completeStartup(QWidget& window, const QByteArray& desktopStartupId)
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (desktopStartupId.isEmpty() || x11 == nullptr) {
+        return;
+    }
+    xcb_connection_t* connection = x11->connection();
+    const auto sender = xcb_window_t(window.winId());
+    const ReplyPointer<xcb_query_tree_reply_t> tree(
+        xcb_query_tree_reply(connection, xcb_query_tree(connection, sender), nullptr));
+    if (!tree) {
+        return;
+    }
+    // The text with its terminating zero, in client messages of 20 bytes:
+    // the first of one type, the rest of another.
+    const QByteArray message = "remove: ID=" + startupMessageValue(desktopStartupId) + '\0';
+    const xcb_atom_t first = atom(connection, "_NET_STARTUP_INFO_BEGIN");
+    const xcb_atom_t next = atom(connection, "_NET_STARTUP_INFO");
+    xcb_client_message_event_t part{};
+    part.response_type = XCB_CLIENT_MESSAGE;
+    part.format = 8;
+    part.window = sender;
+    constexpr qsizetype partBytes = sizeof(part.data.data8);
+    for (qsizetype at = 0; at < message.size(); at += partBytes) {
+        part.type = at == 0 ? first : next;
+        std::memset(part.data.data8, 0, partBytes);
+        std::memcpy(part.data.data8, message.constData() + at, std::min(partBytes, message.size() - at));
+        xcb_send_event(
+            connection, 0, tree->root, XCB_EVENT_MASK_PROPERTY_CHANGE, reinterpret_cast<const char*>(&part));
+    }
+    xcb_flush(connection);
 }

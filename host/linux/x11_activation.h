@@ -12,3 +12,11 @@ class QWidget;
 // saw, which may be long past. False where there is no such time or no X11
 // display, and the toolkit's own request is all there is.
 bool activateWithStartupTime(QWidget& window, const QByteArray& desktopStartupId);
+
+// On X11, tells the launcher that the start with this startup id is
+// complete ("remove" in the startup-notification protocol), so that its busy
+// pointer or spinning entry stops now rather than when it gives up waiting:
+// the start handed over to this program and ended without a window of its
+// own, and the toolkit says so only for the start of this process. Nothing
+// without an id or an X11 display.
+void completeStartup(QWidget& window, const QByteArray& desktopStartupId);

@@ -5,18 +5,21 @@
 # byte that is not text; a second start with the first one's settings folder
 # ends with exit code 0 within a few seconds and opens no window, and the
 # first program's window comes to the front, over the other, and takes the
-# focus with the time of the second start's startup id. While the first
+# focus with the time of the second start's startup id, and the launcher
+# hears that the second start is complete (the startup-notification "remove"
+# message with its id). While the first
 # program is stopped (a busy machine, Ctrl+Z), a start opens no window, says
 # on standard error that it waits, and hands over once the first goes on; if
 # the first is killed meanwhile, the waiting start comes up in its place and a
 # later start hands over to it. No socket is left in the runtime folder once
 # all have ended.
 #
-# Usage: single_instance_e2e_test.sh PROGRAM
+# Usage: single_instance_e2e_test.sh PROGRAM STARTUP_MESSAGE_LISTENER
 set -uo pipefail
 source "$(dirname "$0")/e2e_common.sh"
 
 program=$1
+listener=$2
 here=$(cd "$(dirname "$0")" && pwd)
 export PATH="$here/fake_netsh:$PATH" KORVANE_WIFI_SOURCE=netsh LANG=C.UTF-8 LC_ALL=C.UTF-8
 unset QUORVEL_LOCALE
@@ -89,9 +92,15 @@ above "$other_window" "$first_window" || fail "the other program's window did no
 xdotool windowfocus --sync "$other_window"
 sleep 0.5
 click_time=$(python3 -c 'import time; print((int(time.clock_gettime(time.CLOCK_MONOTONIC) * 1000) - 100) % 2**32)')
+"$listener" >"$work/startup-messages.txt" &
+listening=$!
+wait_until 50 grep -qx listening "$work/startup-messages.txt" || fail "the startup messages could not be listened to"
 DESKTOP_STARTUP_ID="launcher-1_TIME$click_time" QUORVEL_DATA_DIR=$data "$program" >"$work/second.out" 2>&1 &
 second=$!
 handed_over "$second" "the second start" 30
+wait_until 30 grep -qxF "remove: ID=launcher-1_TIME$click_time" "$work/startup-messages.txt" \
+  || fail "the launcher did not hear that the second start is complete: $(cat "$work/startup-messages.txt")"
+kill "$listening"
 sleep 1
 windows_are 2 || fail "$(korvane_windows) windows titled Korvane after the second start, not 2"
 wait_until 30 above "$first_window" "$other_window" || fail "the first program's window did not come to the front"
