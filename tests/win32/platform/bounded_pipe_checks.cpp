@@ -4,13 +4,16 @@
 
 #include <windows.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <memory>
 #include <string>
 
 // A child's output read through a bounded pipe: all of it up to the limit,
-// and past the limit nothing, with the pipe closed on the child.
+// past the limit nothing, with the pipe closed on the child, and nothing at
+// all once the pipe is gone.
 
 namespace {
 
@@ -57,4 +60,29 @@ TEST_CASE(boundedPipeKeepsNothingOfAnOutputPastTheLimit)
     const BoundedPipe::Output output = typed(100001, 100000);
     CHECK(output.tooLarge);
     CHECK(output.bytes.empty());
+}
+
+// A reading still blocked because a writer keeps the pipe open (a report
+// program the system does not let go of) is stopped when the pipe goes: the
+// destructor comes back, and its Done is never called, not even when the
+// writer lets go afterwards and the blocked reading would have ended.
+TEST_CASE(boundedPipeGoneWhileAWriterHoldsItCallsNothingAfterwards)
+{
+    auto pipe = std::make_unique<BoundedPipe>(1000);
+    HANDLE writer = nullptr;
+    CHECK(DuplicateHandle(GetCurrentProcess(), pipe->writeEnd(), GetCurrentProcess(), &writer, 0, FALSE,
+        DUPLICATE_SAME_ACCESS));
+    auto called = std::make_shared<std::atomic<bool>>(false);
+    pipe->startReading([called](BoundedPipe::Output) { *called = true; });
+    DWORD written = 0;
+    CHECK(WriteFile(writer, "partial", 7, &written, nullptr));
+    Sleep(100);
+
+    const ULONGLONG before = GetTickCount64();
+    pipe.reset();
+    CHECK(GetTickCount64() - before < 2000);
+
+    CloseHandle(writer);
+    Sleep(300);
+    CHECK(!*called);
 }

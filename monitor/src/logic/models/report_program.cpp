@@ -101,6 +101,17 @@ void ReportProgram::end()
     kill();
 }
 
+void ReportProgram::abandon()
+{
+    disconnect();
+#ifdef Q_OS_WIN
+    // Its reading thread would otherwise go on into the process's exit,
+    // still delivering to this object.
+    pipe_.reset();
+#endif
+    setParent(nullptr);
+}
+
 void ReportProgram::endLeftBehind()
 {
 #ifdef Q_OS_WIN

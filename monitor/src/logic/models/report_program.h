@@ -39,6 +39,12 @@ public:
     // Ends the program and everything it started, without waiting.
     void end();
 
+    // For a program that has not ended when told to: leaves it to the
+    // system. Nothing of it is read or reported any more (on Windows the
+    // reading of its output is stopped), and the object is no longer owned;
+    // it is never deleted, since deleting a running process waits for it.
+    void abandon();
+
 signals:
     // The program has ended, and this is all it wrote.
     void outputComplete(const QByteArray& output);

@@ -52,7 +52,7 @@ WindowsWlanSource::~WindowsWlanSource()
     const QDeadlineTimer deadline(std::chrono::milliseconds(500));
     for (auto* program : programs) {
         if (!program->waitForFinished(int(deadline.remainingTime()))) {
-            program->setParent(nullptr);
+            program->abandon();
         }
     }
 }
