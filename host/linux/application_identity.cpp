@@ -1,5 +1,7 @@
 #include "application_identity.h"
 
+#include "uncached_icon_engine.h"
+
 #include <QApplication>
 #include <QIcon>
 
@@ -25,9 +27,10 @@ void applyWindowIcon()
     // The installed icon theme's image where there is one, else the same
     // artwork built into the program.
     const QString name = applicationId();
-    QIcon builtIn;
+    QList<UncachedIconEngine::File> files;
     for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
-        builtIn.addFile(QStringLiteral(":/korvane/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(name));
+        files.append({QSize(size, size),
+            QStringLiteral(":/korvane/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(name)});
     }
-    QApplication::setWindowIcon(QIcon::fromTheme(name, builtIn));
+    QApplication::setWindowIcon(QIcon::fromTheme(name, QIcon(new UncachedIconEngine(std::move(files)))));
 }

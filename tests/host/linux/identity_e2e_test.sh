@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The program's identity on the desktop, as docks and task bars match its
 # window to its desktop entry: on X11 (a virtual display) the window's class
-# is the entry's name and the window carries its icon (_NET_WM_ICON, which
-# comes right after the first frame); on
+# is the entry's name and the window carries its icon in each of the icon
+# theme's sizes (_NET_WM_ICON, which comes right after the first frame); on
 # Wayland (weston without a screen, the toolkit's Wayland platform) the
 # window's app_id is the entry's name.
 #
@@ -24,7 +24,22 @@ if wait_until 200 viewable Korvane; then
   class=$(xprop -id "$window" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\(.*\)"$/\1/p')
   [[ $class == "$entry" ]] || fail "X11 class \"$class\", not \"$entry\""
   carries_icon() { xprop -id "$window" _NET_WM_ICON | grep -q '^_NET_WM_ICON(CARDINAL) = '; }
-  wait_until 50 carries_icon || fail "no _NET_WM_ICON on the window"
+  if wait_until 50 carries_icon; then
+    # The property is width, height and that many pixels, for each size.
+    sizes=$(xprop -len 100000000 -f _NET_WM_ICON 32c -id "$window" _NET_WM_ICON | python3 -c '
+import sys
+values = [int(v) for v in sys.stdin.read().split("=", 1)[1].split(",")]
+sizes = []
+while len(values) >= 2:
+    width, height = values[0], values[1]
+    sizes.append(f"{width}x{height}")
+    values = values[2 + width * height:]
+print(" ".join(sizes))')
+    [[ $sizes == "16x16 24x24 32x32 48x48 64x64 128x128 256x256" ]] \
+      || fail "the window icon's sizes are \"$sizes\", not the seven of the icon theme"
+  else
+    fail "no _NET_WM_ICON on the window"
+  fi
 else
   fail "no viewable window titled Korvane on X11"
 fi
