@@ -12,6 +12,7 @@
 
 #include <QApplication>
 
+#include <malloc.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,7 +49,13 @@ int main(int argc, char** argv)
     if (!window->open(QStringLiteral("korvane"), QPoint(10, 10), QSize(1280, 720))) {
         return 1;
     }
-    QObject::connect(window.get(), &ViewHostWindow::firstFrameOnScreen, &applyWindowIcon);
+    QObject::connect(window.get(), &ViewHostWindow::firstFrameOnScreen, [] {
+        applyWindowIcon();
+        // What the start needed only for a moment (decoding, style sheets,
+        // font look-ups) has been freed but would stay resident in the
+        // heap's holes for the program's whole life: it goes back now.
+        malloc_trim(0);
+    });
     closeOnTerminationSignals(*window);
     QApplication::exec();
     window.reset();
