@@ -140,9 +140,12 @@ void ViewHostWindow::bringToFront(const ActivationRequest& request)
         return;
     }
     // On Wayland the toolkit hands the compositor the token it finds here at
-    // the next activation, and takes it out again.
-    if (platform == QLatin1String("wayland") && !request.xdgActivationToken.isEmpty()) {
-        qputenv("XDG_ACTIVATION_TOKEN", request.xdgActivationToken);
+    // the next activation, and takes it out again. Launchers built on older
+    // GLib (Debian 12's) pass the token only as the startup id.
+    const QByteArray& waylandToken
+        = request.xdgActivationToken.isEmpty() ? request.desktopStartupId : request.xdgActivationToken;
+    if (platform == QLatin1String("wayland") && !waylandToken.isEmpty()) {
+        qputenv("XDG_ACTIVATION_TOKEN", waylandToken);
     }
     activateWindow();
 }
