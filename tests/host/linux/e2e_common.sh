@@ -48,10 +48,12 @@ window_id() {
   xwininfo -name "$1" 2>/dev/null | sed -n 's/^xwininfo: Window id: \(0x[0-9a-f]*\).*/\1/p'
 }
 
-# Waits up to ten seconds for process $1 to end; its exit code goes to $code.
+# Waits up to $2 tenths of a second (default ten seconds) for process $1 to
+# end; its exit code goes to $code, or "still running" once it had to be
+# killed.
 wait_exit() {
   local pid=$1
-  if wait_until 100 bash -c "! kill -0 $pid 2>/dev/null"; then
+  if wait_until "${2:-100}" bash -c "! kill -0 $pid 2>/dev/null"; then
     wait "$pid"
     code=$?
   else

@@ -49,15 +49,8 @@ xprop -root -spy >/dev/null 2>&1 &
 # Whether start $1 ($2 in messages) ends with exit code 0, having handed
 # over, within $3 tenths of a second.
 handed_over() {
-  local code
-  if wait_until "$3" ended "$1"; then
-    wait "$1"
-    code=$?
-    [[ $code == 0 ]] || fail "$2 ended with exit code $code"
-  else
-    fail "$2 did not end within $(($3 / 10)) s"
-    kill -KILL "$1" 2>/dev/null
-  fi
+  wait_exit "$1" "$3"
+  [[ $code == 0 ]] || fail "$2 did not end with exit code 0 within $(($3 / 10)) s: $code"
 }
 
 # Two settings folders whose names are the same once read as UTF-8 text.

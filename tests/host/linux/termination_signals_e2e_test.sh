@@ -43,15 +43,8 @@ kill -TERM "$pid"
 sleep 1
 running "$pid" || fail "the close did not take its time: the check proves nothing"
 kill -TERM "$pid"
-if wait_until 20 bash -c "! kill -0 $pid 2>/dev/null"; then
-  wait "$pid"
-  code=$?
-  # Ended by the signal itself: 128 + 15.
-  [[ $code == 143 ]] || fail "exit code after the second SIGTERM: $code"
-else
-  fail "a second SIGTERM did not end the program within 2 s"
-  kill -KILL "$pid"
-  wait "$pid" 2>/dev/null
-fi
+wait_exit "$pid" 20
+# Ended by the signal itself: 128 + 15.
+[[ $code == 143 ]] || fail "a second SIGTERM did not end the program within 2 s with exit code 143: $code"
 
 finish

@@ -63,22 +63,14 @@ other=$!
 wait_until 200 focus_is "$other" || fail "a program with another settings folder did not come up in front"
 
 # Puts the other window in front, then starts with the first one's settings
-# folder and variable $2 set to token $3; whose window has the focus after
-# it goes to $focus_after.
+# folder and variable $2 set to token $3 ($1 in messages).
 start_with() {
-  local what=$1 variable=$2 token=$3 start code
+  local what=$1 variable=$2 token=$3
   swaymsg "[pid=$other] focus" >/dev/null
   wait_until 30 focus_is "$other" || fail "$what: the other window did not take the focus back"
   env "$variable=$token" QUORVEL_DATA_DIR="$work/first" "$program" >"$work/later.out" 2>&1 &
-  start=$!
-  if wait_until 50 bash -c "! kill -0 $start 2>/dev/null"; then
-    wait "$start"
-    code=$?
-    [[ $code == 0 ]] || fail "$what: the start ended with exit code $code"
-  else
-    fail "$what: the start did not hand over within 5 s"
-    kill -KILL "$start" 2>/dev/null
-  fi
+  wait_exit $! 50
+  [[ $code == 0 ]] || fail "$what: the start did not hand over with exit code 0 within 5 s: $code"
 }
 
 issued() {
