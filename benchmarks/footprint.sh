@@ -22,17 +22,9 @@ runs=${2:-5}
 polls=${3:-20}
 settle=3
 
-# A display of its own whose root window is plain black.
-if [[ -z ${KORVANE_FOOTPRINT_DISPLAY:-} ]]; then
-  exec env KORVANE_FOOTPRINT_DISPLAY=1 xvfb-run -a -s "-screen 0 1280x1024x24 -br" "$0" "$@"
-fi
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$root/benchmarks/footprint_common.sh"
 export KORVANE_SOURCE_DIR=$root
-export PATH="$root/tests/host/linux/fake_netsh:$PATH"
-export KORVANE_WIFI_SOURCE=netsh QUORVEL_DATA_DIR=$work/settings QUORVEL_LOCALE=en XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$work/runtime"
+export PATH="$root/tests/host/linux/fake_netsh:$PATH" KORVANE_WIFI_SOURCE=netsh
 
 # Nanoseconds on the CPU, summed over the process's threads.
 cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{sum += $1} END {print sum}'; }
@@ -70,8 +62,7 @@ measure() {
     cpu=$(awk -v d=$((c1 - c0)) -v n=$((n1 - n0)) 'BEGIN {printf "%.3f", d / 1e6 / n}')
   fi
   echo "$first $(rss_kib "$pid") $cpu" >>"$work/$name"
-  kill "$pid"
-  while kill -0 "$pid" 2>/dev/null; do sleep 0.05; done
+  end_process "$pid"
 }
 
 programs=("program $build/korvane" "poller $build/benchmarks/reference_poller"
@@ -86,7 +77,6 @@ for ((run = 1; run <= runs; run++)); do
   done
 done
 
-median() { cut -d' ' -f"$2" "$work/$1" | sort -g | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 row() {
   local what=$1 value=$2 reference=$3 goal=$4 unit=$5 scale=$6
   awk -v w="$what" -v v="$value" -v r="$reference" -v g="$goal" -v u="$unit" -v s="$scale" \

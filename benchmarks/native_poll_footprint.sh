@@ -19,15 +19,8 @@ runs=${3:-5}
 seconds=${4:-20}
 settle=3
 
-if [[ -z ${KORVANE_FOOTPRINT_DISPLAY:-} ]]; then
-  exec env KORVANE_FOOTPRINT_DISPLAY=1 xvfb-run -a -s "-screen 0 1280x1024x24 -br" "$0" "$@"
-fi
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/footprint_common.sh"
 unset KORVANE_WIFI_SOURCE
-export QUORVEL_DATA_DIR=$work/settings QUORVEL_LOCALE=en XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$work/runtime"
 
 # Appends "cpu_ms_per_poll wakeups_per_second" to $work/INDEX.
 measure() {
@@ -42,8 +35,7 @@ measure() {
   counts=$(perf stat -x, -e task-clock,context-switches -p "$pid" -- sleep "$seconds" 2>&1 >/dev/null)
   awk -F, -v s="$seconds" '$3 == "task-clock" {cpu = $1} $3 == "context-switches" {switches = $1}
     END {printf "%.3f %.1f\n", cpu / s, switches / s}' <<<"$counts" >>"$work/$index"
-  kill "$pid"
-  while kill -0 "$pid" 2>/dev/null; do sleep 0.05; done
+  end_process "$pid"
 }
 
 for ((run = 1; run <= runs; run++)); do
@@ -51,7 +43,6 @@ for ((run = 1; run <= runs; run++)); do
   if ((run % 2)); then measure 0; measure 1; else measure 1; measure 0; fi
 done
 
-median() { cut -d' ' -f"$2" "$work/$1" | sort -g | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 echo "medians of $runs runs, $seconds polls each       A          B   ratio B/A"
 awk -v a="$(median 0 1)" -v b="$(median 1 1)" 'BEGIN {printf "CPU per poll (ms)            %8.3f   %8.3f   %6.2fx\n", a, b, b / a}'
 awk -v a="$(median 0 2)" -v b="$(median 1 2)" 'BEGIN {printf "wake-ups per second          %8.1f   %8.1f   %6.2fx\n", a, b, b / a}'

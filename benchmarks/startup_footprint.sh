@@ -16,21 +16,8 @@ builds=("$(cd "$1" && pwd)" "$(cd "$2" && pwd)")
 runs=${3:-9}
 settle=3
 
-if [[ -z ${KORVANE_FOOTPRINT_DISPLAY:-} ]]; then
-  exec env KORVANE_FOOTPRINT_DISPLAY=1 xvfb-run -a -s "-screen 0 1280x1024x24 -br" "$0" "$@"
-fi
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export PATH="$root/tests/host/linux/fake_netsh:$PATH" KORVANE_FAKE_NETSH_STATE=$work/calls
-export KORVANE_WIFI_SOURCE=netsh QUORVEL_DATA_DIR=$work/settings QUORVEL_LOCALE=en XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$work/runtime"
-
-# Running, and not only a zombie waiting to be collected.
-running() {
-  local state
-  state=$(cut -d' ' -f3 "/proc/$1/stat" 2>/dev/null) && [[ $state != Z ]]
-}
+source "$root/benchmarks/footprint_common.sh"
+export PATH="$root/tests/host/linux/fake_netsh:$PATH" KORVANE_FAKE_NETSH_STATE=$work/calls KORVANE_WIFI_SOURCE=netsh
 
 # Starts one program; appends "first_ms rss_kib" to $work/NAME.
 measure() {
@@ -43,8 +30,7 @@ measure() {
   fi
   sleep "$settle"
   echo "$first $(awk '/^VmRSS:/ {print $2}' "/proc/$pid/status")" >>"$work/$name"
-  kill "$pid"
-  while running "$pid"; do sleep 0.05; done
+  end_process "$pid"
 }
 
 programs=("a ${builds[0]}/korvane" "b ${builds[1]}/korvane" "window ${builds[1]}/benchmarks/reference_window")
@@ -58,7 +44,6 @@ for ((run = 1; run <= runs; run++)); do
   done
 done
 
-median() { cut -d' ' -f"$2" "$work/$1" | sort -g | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 row() {
   local what=$1 column=$2 scale=$3 unit=$4 a b w
   a=$(median a "$column") b=$(median b "$column") w=$(median window "$column")
