@@ -5,6 +5,7 @@
 #include "ui/widgets/quorvel_elided_label.h"
 #include "ui/widgets/quorvel_focus_ring.h"
 #include "ui/widgets/quorvel_text.h"
+#include "ui/widgets/return_press.h"
 
 #include <QAccessibleWidget>
 #include <QHBoxLayout>
@@ -116,8 +117,8 @@ void FooterBar::mouseReleaseEvent(QMouseEvent* event)
 
 void FooterBar::keyPressEvent(QKeyEvent* event)
 {
-    const int key = event->key();
-    if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) && !event->isAutoRepeat()) {
+    // A link follows Space too.
+    if (isReturnPress(*event) || (event->key() == Qt::Key_Space && !event->isAutoRepeat())) {
         follow();
         event->accept();
         return;

@@ -1,6 +1,7 @@
 #include "ui/widgets/quorvel_icon_button.h"
 
 #include "ui/widgets/quorvel_focus_ring.h"
+#include "ui/widgets/return_press.h"
 
 #include <QAccessibleWidget>
 #include <QKeyEvent>
@@ -102,7 +103,7 @@ void QuorvelIconButton::setLabel(const QString& words)
 
 void QuorvelIconButton::keyPressEvent(QKeyEvent* event)
 {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
+    if (isReturnPress(*event)) {
         // A button with an instant menu opens it here, as a press of Space.
         click();
         event->accept();

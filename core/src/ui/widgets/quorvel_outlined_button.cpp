@@ -2,8 +2,7 @@
 
 #include "ui/theme/quorvel_theme.h"
 #include "ui/widgets/quorvel_focus_ring.h"
-
-#include <QKeyEvent>
+#include "ui/widgets/return_press.h"
 
 QuorvelOutlinedButton::QuorvelOutlinedButton(QWidget* parent)
     : QPushButton(parent)
@@ -17,8 +16,7 @@ QuorvelOutlinedButton::QuorvelOutlinedButton(QWidget* parent)
 
 void QuorvelOutlinedButton::keyPressEvent(QKeyEvent* event)
 {
-    // Outside a dialog a push button takes only Space.
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
+    if (isReturnPress(*event)) {
         click();
         event->accept();
         return;
