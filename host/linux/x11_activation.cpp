@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <xcb/xcb.h>
 
 namespace {
@@ -43,6 +44,15 @@ bool windowManagerActivates(xcb_connection_t* connection, xcb_window_t root, xcb
     return false;
 }
 
+// The root window of the screen the window is on; none when the server
+// does not know the window.
+std::optional<xcb_window_t> rootOf(xcb_connection_t* connection, xcb_window_t window)
+{
+    const ReplyPointer<xcb_query_tree_reply_t> tree(
+        xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr));
+    return tree ? std::optional(tree->root) : std::nullopt;
+}
+
 // A value of a startup-notification message, quoted where the protocol asks.
 QByteArray startupMessageValue(const QByteArray& value)
 {
@@ -72,13 +82,12 @@ bool activateWithStartupTime(QWidget& window, const QByteArray& desktopStartupId
     }
     xcb_connection_t* connection = x11->connection();
     const auto target = xcb_window_t(window.winId());
-    const ReplyPointer<xcb_query_tree_reply_t> tree(
-        xcb_query_tree_reply(connection, xcb_query_tree(connection, target), nullptr));
-    if (!tree) {
+    const std::optional<xcb_window_t> root = rootOf(connection, target);
+    if (!root) {
         return false;
     }
     const xcb_atom_t activeWindow = atom(connection, "_NET_ACTIVE_WINDOW");
-    if (windowManagerActivates(connection, tree->root, activeWindow)) {
+    if (windowManagerActivates(connection, *root, activeWindow)) {
         xcb_client_message_event_t request{};
         request.response_type = XCB_CLIENT_MESSAGE;
         request.format = 32;
@@ -87,7 +96,7 @@ bool activateWithStartupTime(QWidget& window, const QByteArray& desktopStartupId
         // From an application, at the time of the user's start.
         request.data.data32[0] = 1;
         request.data.data32[1] = time;
-        xcb_send_event(connection, 0, tree->root,
+        xcb_send_event(connection, 0, *root,
             XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
             reinterpret_cast<const char*>(&request));
     } else {
@@ -105,9 +114,8 @@ void completeStartup(QWidget& window, const QByteArray& desktopStartupId)
     }
     xcb_connection_t* connection = x11->connection();
     const auto sender = xcb_window_t(window.winId());
-    const ReplyPointer<xcb_query_tree_reply_t> tree(
-        xcb_query_tree_reply(connection, xcb_query_tree(connection, sender), nullptr));
-    if (!tree) {
+    const std::optional<xcb_window_t> root = rootOf(connection, sender);
+    if (!root) {
         return;
     }
     // The text with its terminating zero, in client messages of 20 bytes:
@@ -125,7 +133,7 @@ void completeStartup(QWidget& window, const QByteArray& desktopStartupId)
         std::memset(part.data.data8, 0, partBytes);
         std::memcpy(part.data.data8, message.constData() + at, std::min(partBytes, message.size() - at));
         xcb_send_event(
-            connection, 0, tree->root, XCB_EVENT_MASK_PROPERTY_CHANGE, reinterpret_cast<const char*>(&part));
+            connection, 0, *root, XCB_EVENT_MASK_PROPERTY_CHANGE, reinterpret_cast<const char*>(&part));
     }
     xcb_flush(connection);
 }
