@@ -46,12 +46,7 @@ measure() {
   shift
   export KORVANE_FAKE_NETSH_STATE=$work/$name.calls
   rm -f "$KORVANE_FAKE_NETSH_STATE"
-  read -r pid first < <("$build/benchmarks/first_content_probe" "$@" || true)
-  if [[ ! $first =~ ^[0-9]+$ ]]; then
-    echo "$name showed no content" >&2
-    kill "$pid" 2>/dev/null
-    exit 1
-  fi
+  start_probed "$build/benchmarks/first_content_probe" "$@"
   if [[ $name == window ]]; then
     sleep "$settle"
   else

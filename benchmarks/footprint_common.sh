@@ -19,6 +19,21 @@ median() {
   cut -d' ' -f"$2" "$work/$1" | sort -g | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'
 }
 
+# Starts the program $2 (with the arguments after it) through the
+# first-content probe $1: its process id goes to $pid, its time from start to
+# the first frame with content to $first. A program that shows nothing ends
+# the measurement.
+start_probed() {
+  local probe=$1
+  shift
+  read -r pid first < <("$probe" "$@" || true)
+  if [[ ! $first =~ ^[0-9]+$ ]]; then
+    echo "$1 showed no content" >&2
+    kill "$pid" 2>/dev/null
+    exit 1
+  fi
+}
+
 # Ends process $1 and waits until it has ended, also where it is not this
 # shell's child and stays a zombie until the system collects it.
 end_process() {

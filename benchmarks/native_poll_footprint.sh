@@ -24,13 +24,9 @@ unset KORVANE_WIFI_SOURCE
 
 # Appends "cpu_ms_per_poll wakeups_per_second" to $work/INDEX.
 measure() {
+  # shellcheck disable=SC2034 # first: set by start_probed, not needed here
   local index=$1 pid first counts
-  read -r pid first < <("${builds[1]}/benchmarks/first_content_probe" "${builds[$index]}/korvane" || true)
-  if [[ ! $first =~ ^[0-9]+$ ]]; then
-    echo "${builds[$index]}/korvane showed no content" >&2
-    kill "$pid" 2>/dev/null
-    exit 1
-  fi
+  start_probed "${builds[1]}/benchmarks/first_content_probe" "${builds[$index]}/korvane"
   sleep "$settle"
   counts=$(perf stat -x, -e task-clock,context-switches -p "$pid" -- sleep "$seconds" 2>&1 >/dev/null)
   awk -F, -v s="$seconds" '$3 == "task-clock" {cpu = $1} $3 == "context-switches" {switches = $1}

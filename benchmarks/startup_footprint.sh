@@ -22,12 +22,7 @@ export PATH="$root/tests/host/linux/fake_netsh:$PATH" KORVANE_FAKE_NETSH_STATE=$
 # Starts one program; appends "first_ms rss_kib" to $work/NAME.
 measure() {
   local name=$1 program=$2 pid first
-  read -r pid first < <("${builds[1]}/benchmarks/first_content_probe" "$program" || true)
-  if [[ ! $first =~ ^[0-9]+$ ]]; then
-    echo "$program showed no content" >&2
-    kill "$pid" 2>/dev/null
-    exit 1
-  fi
+  start_probed "${builds[1]}/benchmarks/first_content_probe" "$program"
   sleep "$settle"
   echo "$first $(awk '/^VmRSS:/ {print $2}' "/proc/$pid/status")" >>"$work/$name"
   end_process "$pid"
