@@ -5,11 +5,13 @@
 #include <windows.h>
 
 #include <atomic>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <future>
 #include <memory>
 #include <string>
+#include <vector>
 
 // A child's output read through a bounded pipe: all of it up to the limit,
 // past the limit nothing, with the pipe closed on the child, and nothing at
@@ -85,4 +87,30 @@ TEST_CASE(boundedPipeGoneWhileAWriterHoldsItCallsNothingAfterwards)
     CloseHandle(writer);
     Sleep(300);
     CHECK(!*called);
+}
+
+// Closing the program leaves behind every report program that the system
+// has not let go of, among them the one of a poll started a moment before,
+// whose reading may not have begun yet; their pipes go one after another.
+// However many there are, all of them are gone within the close's bound of
+// 3 s, which a wait for each pipe's reading in turn would pass.
+TEST_CASE(manyBoundedPipesGoneWhileWritersHoldThemAreGoneWithinTheCloseBound)
+{
+    constexpr int leftBehind = 20;
+    std::vector<HANDLE> writers;
+    const ULONGLONG before = GetTickCount64();
+    for (int i = 0; i < leftBehind; ++i) {
+        BoundedPipe pipe(1000);
+        HANDLE writer = nullptr;
+        CHECK(DuplicateHandle(GetCurrentProcess(), pipe.writeEnd(), GetCurrentProcess(), &writer, 0, FALSE,
+            DUPLICATE_SAME_ACCESS));
+        writers.push_back(writer);
+        pipe.startReading([](BoundedPipe::Output) { });
+    }
+    const ULONGLONG took = GetTickCount64() - before;
+    std::printf("note: %d pipes held by their writers gone in %llu ms\n", leftBehind, took);
+    CHECK(took < 3000);
+
+    for (HANDLE writer : writers)
+        CloseHandle(writer);
 }

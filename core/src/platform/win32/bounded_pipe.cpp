@@ -62,12 +62,12 @@ BoundedPipe::~BoundedPipe()
         }
         return;
     }
-    // The writers are normally gone by now and the reading has ended; one
-    // still blocked is cancelled, and if even that does not end it, the
-    // thread keeps its own share of the state.
+    // The writers are normally gone by now and the reading has ended. One
+    // still blocked is cancelled and not waited for: the thread keeps its own
+    // share of the state and calls nothing any more, and a close that left
+    // several programs behind must not wait on each of their pipes in turn.
     if (WaitForSingleObject(thread_, 0) != WAIT_OBJECT_0) {
         CancelSynchronousIo(thread_);
-        WaitForSingleObject(thread_, 200);
     }
     CloseHandle(thread_);
 }

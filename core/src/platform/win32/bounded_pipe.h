@@ -24,8 +24,9 @@ public:
     explicit BoundedPipe(std::size_t limit);
     BoundedPipe(const BoundedPipe&) = delete;
     BoundedPipe& operator=(const BoundedPipe&) = delete;
-    // Stops the reading; a reading the system does not let go of at once is
-    // left to finish on its own, and its Done is no longer called.
+    // Stops the reading without waiting for it: a reading the system does not
+    // let go of at once is left to finish on its own, and its Done is no
+    // longer called.
     ~BoundedPipe();
 
     // The handle the child inherits as its standard output; null when the
