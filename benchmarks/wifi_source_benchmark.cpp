@@ -7,7 +7,7 @@
 //   wifi_source_benchmark --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
 #include "logic/models/netsh_parser.h"
-#include "logic/models/windows_wlan_source.h"
+#include "platform/netsh/windows_wlan_source.h"
 #include "platform/nl80211/nl80211_status_source.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "di/korvane_providers.h"
 
 #include "di/wifi_source_choice.h"
-#include "logic/models/windows_wlan_source.h"
+#include "platform/netsh/windows_wlan_source.h"
 
 #ifdef Q_OS_LINUX
 #include "platform/nl80211/nl80211_status_source.h"

@@ -2,9 +2,9 @@
 
 #include "../logic/models/event_loop_wait.h"
 #include "../logic/models/monitor_printing.h"
-#include "../logic/models/report_program_folder.h"
+#include "../platform/netsh/report_program_folder.h"
 #include "di/wifi_source_choice.h"
-#include "logic/models/windows_wlan_source.h"
+#include "platform/netsh/windows_wlan_source.h"
 #include "platform/nl80211/nl80211_status_source.h"
 
 #include <gtest/gtest.h>

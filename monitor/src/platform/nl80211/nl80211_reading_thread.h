@@ -1,6 +1,6 @@
 #pragma once
 
-#include "logic/models/first_outcome_promise.h"
+#include "platform/first_outcome_promise.h"
 #include "logic/models/wifi_status.h"
 #include "platform/nl80211/nl80211_channel.h"
 

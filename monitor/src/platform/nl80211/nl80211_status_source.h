@@ -1,6 +1,6 @@
 #pragma once
 
-#include "logic/models/first_outcome_promise.h"
+#include "platform/first_outcome_promise.h"
 #include "logic/models/wifi_status_source.h"
 #include "platform/nl80211/nl80211_reading_thread.h"
 #include "platform/nl80211/nl80211_session.h"

@@ -1,4 +1,4 @@
-#include "logic/models/report_program.h"
+#include "platform/netsh/report_program.h"
 
 #ifdef Q_OS_WIN
 #include "platform/win32/system_folder.h"

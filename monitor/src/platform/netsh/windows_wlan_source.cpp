@@ -1,7 +1,7 @@
-#include "logic/models/windows_wlan_source.h"
+#include "platform/netsh/windows_wlan_source.h"
 
-#include "logic/models/first_outcome_promise.h"
-#include "logic/models/report_program.h"
+#include "platform/first_outcome_promise.h"
+#include "platform/netsh/report_program.h"
 
 #include <QDeadlineTimer>
 #include <QFileInfo>

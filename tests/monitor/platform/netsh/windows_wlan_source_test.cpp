@@ -1,8 +1,8 @@
-#include "logic/models/windows_wlan_source.h"
+#include "platform/netsh/windows_wlan_source.h"
 
 #include "di/korvane_providers.h"
-#include "event_loop_wait.h"
-#include "monitor_printing.h"
+#include "../../logic/models/event_loop_wait.h"
+#include "../../logic/models/monitor_printing.h"
 #include "report_program_folder.h"
 
 #include <QFile>
