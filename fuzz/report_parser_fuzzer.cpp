@@ -18,8 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool signalIsAPercentAsPrinted = !status.signal || (*status.signal >= 0 && *status.signal <= 999);
     const bool levelIsBelowZero = !status.rssiDbm || *status.rssiDbm < 0;
     const bool transmitComesSecond = !status.txMbps || status.rxMbps;
-    const bool errorStandsAlone
-        = !status.errorCode || status == WifiStatus::noAdapter() || status == WifiStatus::locationOff();
+    const bool errorStandsAlone = !status.errorCode || status == WifiStatus::noAdapter()
+        || status == WifiStatus::locationOff() || status == WifiStatus::serviceOff();
     if (status.connected != holdsAnSsid || !signalIsAPercentAsPrinted || !levelIsBelowZero
         || !transmitComesSecond || !errorStandsAlone) {
         std::abort();

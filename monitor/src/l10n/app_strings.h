@@ -30,6 +30,12 @@ public:
     // access, above the button that opens the setting.
     virtual QString locationOff() const = 0;
     virtual QString openLocationSettings() const = 0;
+    // Shown while Windows' WLAN service is stopped: what is not running and
+    // how to start it.
+    virtual QString wlanServiceStopped() const = 0;
+    // Shown while the Wi-Fi radio is turned off: that it is, and how to turn
+    // it on.
+    virtual QString wifiTurnedOff() const = 0;
     virtual QString waiting() const = 0;
     virtual QString graphHeader() const = 0;
     // What the graph shows, in words, for those who cannot see it: the

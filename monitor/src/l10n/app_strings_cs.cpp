@@ -19,6 +19,12 @@ AppStringsCs::AppStringsCs()
         = u"Windows dovolí aplikaci Korvane číst údaje o Wi-Fi jen s přístupem k poloze. Zapněte služby "
           u"určování polohy a přístup k poloze pro desktopové aplikace.",
         .openLocationSettings = u"Otevřít nastavení polohy",
+        .wlanServiceStopped
+        = u"Služba systému Windows Automatická konfigurace sítě WLAN (WlanSvc) není spuštěná, takže "
+          u"Wi-Fi nelze číst. Spusťte ji v okně Služby (services.msc): otevřete Automatická "
+          u"konfigurace sítě WLAN, nastavte typ spouštění na Automaticky a klikněte na Spustit.",
+        .wifiTurnedOff = u"Wi-Fi je vypnuté. Zapněte ho v nastavení sítě systému nebo klávesou či přepínačem "
+                         u"bezdrátové sítě na počítači.",
         .waiting = u"Čekáme na první vzorek…",
         .graphHeader = u"Signál — poslední 2 minuty",
         .graphDescription = u"Signál za poslední 2 minuty: nyní %1 %, minimum %2 %, maximum %3 %",

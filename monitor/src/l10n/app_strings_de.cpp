@@ -19,6 +19,14 @@ AppStringsDe::AppStringsDe()
         = u"Windows lässt Korvane die WLAN-Details nur mit Standortzugriff lesen. Aktivieren Sie die "
           u"Ortungsdienste und den Standortzugriff für Desktop-Apps.",
         .openLocationSettings = u"Standorteinstellungen öffnen",
+        .wlanServiceStopped
+        = u"Der Windows-Dienst „WLAN-AutoKonfig“ (WlanSvc) läuft nicht, daher lässt sich das "
+          u"WLAN nicht lesen. Starten Sie ihn unter „Dienste“ (services.msc): Öffnen Sie "
+          u"„WLAN-AutoKonfig“, wählen Sie den Starttyp „Automatisch“ und klicken Sie auf "
+          u"„Starten“.",
+        .wifiTurnedOff
+        = u"WLAN ist ausgeschaltet. Schalten Sie es in den Netzwerkeinstellungen des Systems oder mit "
+          u"der WLAN-Taste oder dem WLAN-Schalter des Computers ein.",
         .waiting = u"Warten auf den ersten Messwert…",
         .graphHeader = u"Signal — letzte 2 Minuten",
         .graphDescription = u"Signal in den letzten 2 Minuten: aktuell %1 %, Minimum %2 %, Maximum %3 %",

@@ -19,6 +19,13 @@ AppStringsEn::AppStringsEn()
         = u"Windows lets Korvane read the Wi-Fi details only with location access. Turn on Location "
           u"services and location access for desktop apps.",
         .openLocationSettings = u"Open location settings",
+        .wlanServiceStopped
+        = u"The Windows WLAN AutoConfig service (WlanSvc) is not running, so the Wi-Fi cannot be read. "
+          u"Start it in Services (services.msc): open WLAN AutoConfig, set Startup type to Automatic "
+          u"and select Start.",
+        .wifiTurnedOff
+        = u"Wi-Fi is turned off. Turn it on in the system’s network settings or with the computer’s "
+          u"wireless key or switch.",
         .waiting = u"Waiting for the first sample…",
         .graphHeader = u"Signal — last 2 minutes",
         .graphDescription = u"Signal over the last 2 minutes: now %1 %, lowest %2 %, highest %3 %",

@@ -19,6 +19,14 @@ AppStringsEs::AppStringsEs()
         = u"Windows solo permite a Korvane leer los datos de la red Wi-Fi con acceso a la ubicación. Activa "
           u"los servicios de ubicación y el acceso a la ubicación para las aplicaciones de escritorio.",
         .openLocationSettings = u"Abrir la configuración de ubicación",
+        .wlanServiceStopped
+        = u"El servicio de Windows Configuración automática de WLAN (WlanSvc) no se está ejecutando, "
+          u"así que no se puede leer la red Wi-Fi. Inícialo en Servicios (services.msc): abre "
+          u"Configuración automática de WLAN, elige el tipo de inicio Automático y haz clic en "
+          u"Iniciar.",
+        .wifiTurnedOff
+        = u"El Wi-Fi está desactivado. Actívalo en la configuración de red del sistema o con la tecla "
+          u"o el interruptor inalámbrico del equipo.",
         .waiting = u"Esperando la primera muestra…",
         .graphHeader = u"Señal — últimos 2 minutos",
         .graphDescription = u"Señal en los últimos 2 minutos: ahora %1 %, mínima %2 %, máxima %3 %",

@@ -19,6 +19,14 @@ AppStringsFr::AppStringsFr()
         = u"Windows ne laisse Korvane lire les détails du Wi-Fi qu’avec l’accès à la localisation. Activez "
           u"les services de localisation et l’accès à la localisation pour les applications de bureau.",
         .openLocationSettings = u"Ouvrir les paramètres de localisation",
+        .wlanServiceStopped
+        = u"Le service Windows Configuration automatique WLAN (WlanSvc) n’est pas en cours d’exécution "
+          u": le Wi-Fi ne peut pas être lu. Démarrez-le dans Services (services.msc) : ouvrez "
+          u"Configuration automatique WLAN, choisissez le type de démarrage Automatique, puis cliquez "
+          u"sur Démarrer.",
+        .wifiTurnedOff
+        = u"Le Wi-Fi est désactivé. Activez-le dans les paramètres réseau du système, ou avec la "
+          u"touche ou l’interrupteur sans fil de l’ordinateur.",
         .waiting = u"En attente du premier échantillon…",
         .graphHeader = u"Signal — 2 dernières minutes",
         .graphDescription

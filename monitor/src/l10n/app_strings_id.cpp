@@ -19,6 +19,13 @@ AppStringsId::AppStringsId()
         = u"Windows hanya mengizinkan Korvane membaca detail Wi-Fi dengan akses lokasi. Aktifkan Layanan "
           u"lokasi dan akses lokasi untuk aplikasi desktop.",
         .openLocationSettings = u"Buka pengaturan lokasi",
+        .wlanServiceStopped
+        = u"Layanan Windows WLAN AutoConfig (WlanSvc) tidak berjalan, sehingga Wi-Fi tidak dapat "
+          u"dibaca. Mulai layanan ini di Services (services.msc): buka WLAN AutoConfig, atur Startup "
+          u"type ke Automatic, lalu klik Start.",
+        .wifiTurnedOff
+        = u"Wi-Fi dinonaktifkan. Aktifkan di pengaturan jaringan sistem atau dengan tombol atau "
+          u"sakelar nirkabel komputer.",
         .waiting = u"Menunggu sampel pertama…",
         .graphHeader = u"Sinyal — 2 menit terakhir",
         .graphDescription = u"Sinyal dalam 2 menit terakhir: sekarang %1%, terendah %2%, tertinggi %3%",

@@ -19,6 +19,13 @@ AppStringsJa::AppStringsJa()
                        u"の詳細を読み取れます。位置情報サービスと、デスクトップ "
                        u"アプリの位置情報へのアクセスをオンにしてください。",
         .openLocationSettings = u"位置情報の設定を開く",
+        .wlanServiceStopped = u"Windows の WLAN AutoConfig サービス (WlanSvc) が実行されていないため、Wi-Fi "
+                              u"を読み取れません。[サービス] (services.msc) "
+                              u"で [WLAN AutoConfig] を開き、スタートアップの種類を [自動] にして [開始] "
+                              u"をクリックしてください。",
+        .wifiTurnedOff
+        = u"Wi-Fi がオフになっています。システムのネットワーク設定か、コンピューターのワイヤレス "
+          u"キーまたはスイッチでオンにしてください。",
         .waiting = u"最初のサンプルを待っています…",
         .graphHeader = u"電波強度 — 直近 2 分間",
         .graphDescription = u"直近 2 分間の電波強度：現在 %1%、最低 %2%、最高 %3%",

@@ -18,6 +18,11 @@ AppStringsKo::AppStringsKo()
         .locationOff = u"Windows에서는 위치 액세스가 켜져 있을 때만 Korvane이 Wi-Fi 세부 정보를 읽을 수 "
                        u"있습니다. 위치 서비스와 데스크톱 앱의 위치 액세스를 켜세요.",
         .openLocationSettings = u"위치 설정 열기",
+        .wlanServiceStopped = u"Windows의 WLAN AutoConfig 서비스(WlanSvc)가 실행되고 있지 않아 Wi-Fi를 읽을 "
+                              u"수 없습니다. 서비스(services.msc)에서 "
+                              u"WLAN AutoConfig를 열고 시작 유형을 자동으로 설정한 다음 시작을 클릭하세요.",
+        .wifiTurnedOff
+        = u"Wi-Fi가 꺼져 있습니다. 시스템의 네트워크 설정이나 컴퓨터의 무선 키 또는 스위치로 켜세요.",
         .waiting = u"첫 번째 샘플을 기다리는 중…",
         .graphHeader = u"신호 — 최근 2분",
         .graphDescription = u"최근 2분간 신호: 현재 %1%, 최저 %2%, 최고 %3%",

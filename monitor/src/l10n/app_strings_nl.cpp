@@ -19,6 +19,13 @@ AppStringsNl::AppStringsNl()
         = u"Windows laat Korvane de Wi-Fi-gegevens alleen lezen met toegang tot de locatie. Schakel "
           u"locatievoorzieningen en locatietoegang voor bureaublad-apps in.",
         .openLocationSettings = u"Locatie-instellingen openen",
+        .wlanServiceStopped
+        = u"De Windows-service WLAN AutoConfig (WlanSvc) wordt niet uitgevoerd, dus de Wi-Fi kan niet "
+          u"worden gelezen. Start de service in Services (services.msc): open WLAN AutoConfig, stel "
+          u"het opstarttype in op Automatisch en klik op Starten.",
+        .wifiTurnedOff
+        = u"Wi-Fi is uitgeschakeld. Schakel het in via de netwerkinstellingen van het systeem of met "
+          u"de draadloostoets of -schakelaar van de computer.",
         .waiting = u"Wachten op het eerste meetpunt…",
         .graphHeader = u"Signaal — laatste 2 minuten",
         .graphDescription = u"Signaal in de laatste 2 minuten: nu %1%, laagste %2%, hoogste %3%",

@@ -19,6 +19,12 @@ AppStringsPl::AppStringsPl()
         = u"Windows pozwala aplikacji Korvane odczytać dane Wi-Fi tylko przy dostępie do lokalizacji. Włącz "
           u"usługi lokalizacji i dostęp do lokalizacji dla aplikacji klasycznych.",
         .openLocationSettings = u"Otwórz ustawienia lokalizacji",
+        .wlanServiceStopped
+        = u"Usługa systemu Windows Autokonfiguracja sieci WLAN (WlanSvc) nie jest uruchomiona, więc "
+          u"nie można odczytać Wi-Fi. Uruchom ją w oknie Usługi (services.msc): otwórz "
+          u"Autokonfiguracja sieci WLAN, ustaw typ uruchomienia na Automatyczny i kliknij Uruchom.",
+        .wifiTurnedOff = u"Wi-Fi jest wyłączone. Włącz je w ustawieniach sieci systemu albo klawiszem lub "
+                         u"przełącznikiem sieci bezprzewodowej komputera.",
         .waiting = u"Czekam na pierwszy pomiar…",
         .graphHeader = u"Sygnał — ostatnie 2 minuty",
         .graphDescription = u"Sygnał w ostatnich 2 minutach: teraz %1%, minimum %2%, maksimum %3%",

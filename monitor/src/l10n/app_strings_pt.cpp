@@ -19,6 +19,13 @@ AppStringsPt::AppStringsPt()
         = u"O Windows só permite que o Korvane leia os detalhes do Wi-Fi com acesso à localização. Ative os "
           u"serviços de localização e o acesso à localização para aplicativos da área de trabalho.",
         .openLocationSettings = u"Abrir configurações de localização",
+        .wlanServiceStopped
+        = u"O serviço do Windows Configuração Automática de WLAN (WlanSvc) não está em execução, por "
+          u"isso o Wi-Fi não pode ser lido. Inicie-o em Serviços (services.msc): abra Configuração "
+          u"Automática de WLAN, defina o tipo de inicialização como Automático e clique em Iniciar.",
+        .wifiTurnedOff
+        = u"O Wi-Fi está desligado. Ligue-o nas configurações de rede do sistema ou com a tecla ou o "
+          u"botão de rede sem fio do computador.",
         .waiting = u"Aguardando a primeira amostra…",
         .graphHeader = u"Sinal — últimos 2 minutos",
         .graphDescription = u"Sinal nos últimos 2 minutos: agora %1%, mínimo %2%, máximo %3%",

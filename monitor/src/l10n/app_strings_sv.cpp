@@ -19,6 +19,13 @@ AppStringsSv::AppStringsSv()
         = u"Windows låter Korvane läsa Wi-Fi-uppgifterna bara med platsåtkomst. Aktivera platstjänster och "
           u"platsåtkomst för skrivbordsappar.",
         .openLocationSettings = u"Öppna platsinställningar",
+        .wlanServiceStopped
+        = u"Windows-tjänsten Automatisk WLAN-konfiguration (WlanSvc) körs inte, så Wi-Fi kan inte "
+          u"läsas. Starta den i Tjänster (services.msc): öppna Automatisk WLAN-konfiguration, ange "
+          u"starttypen Automatisk och klicka på Starta.",
+        .wifiTurnedOff
+        = u"Wi-Fi är avstängt. Slå på det i systemets nätverksinställningar eller med datorns knapp "
+          u"eller brytare för trådlöst.",
         .waiting = u"Väntar på första mätvärdet…",
         .graphHeader = u"Signal — senaste 2 minuterna",
         .graphDescription = u"Signal de senaste 2 minuterna: nu %1 %, lägst %2 %, högst %3 %",

@@ -19,6 +19,13 @@ AppStringsTr::AppStringsTr()
         = u"Windows, Korvane’nin Wi-Fi ayrıntılarını yalnızca konum erişimiyle okumasına izin verir. Konum "
           u"hizmetlerini ve masaüstü uygulamaları için konum erişimini açın.",
         .openLocationSettings = u"Konum ayarlarını aç",
+        .wlanServiceStopped
+        = u"Windows’un WLAN Otomatik Yapılandırma hizmeti (WlanSvc) çalışmıyor, bu yüzden Wi-Fi "
+          u"okunamıyor. Hizmetler’de (services.msc) başlatın: WLAN Otomatik Yapılandırma’yı açın, "
+          u"başlangıç türünü Otomatik yapın ve Başlat’a tıklayın.",
+        .wifiTurnedOff
+        = u"Wi-Fi kapalı. Sistemin ağ ayarlarından ya da bilgisayarın kablosuz tuşu veya anahtarıyla "
+          u"açın.",
         .waiting = u"İlk örnek bekleniyor…",
         .graphHeader = u"Sinyal — son 2 dakika",
         .graphDescription = u"Son 2 dakikadaki sinyal: şu an %%1, en düşük %%2, en yüksek %%3",

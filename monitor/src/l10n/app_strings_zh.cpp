@@ -18,6 +18,10 @@ AppStringsZh::AppStringsZh()
         .locationOff = u"Windows 仅在开启位置访问权限时才允许 Korvane 读取 Wi-Fi "
                        u"详细信息。请打开定位服务，并允许桌面应用访问你的位置。",
         .openLocationSettings = u"打开位置设置",
+        .wlanServiceStopped = u"Windows 的 WLAN AutoConfig 服务 (WlanSvc) 未运行，因此无法读取 "
+                              u"Wi-Fi。请在“服务”(services.msc) 中打开 WLAN "
+                              u"AutoConfig，将启动类型设为“自动”，然后点击“启动”。",
+        .wifiTurnedOff = u"Wi-Fi 已关闭。请在系统的网络设置中打开，或使用电脑的无线按键或开关打开。",
         .waiting = u"正在等待第一个采样…",
         .graphHeader = u"信号 — 最近 2 分钟",
         .graphDescription = u"最近 2 分钟的信号：当前 %1%，最低 %2%，最高 %3%",

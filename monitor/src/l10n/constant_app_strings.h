@@ -26,6 +26,8 @@ public:
         QStringView noAdapter;
         QStringView locationOff;
         QStringView openLocationSettings;
+        QStringView wlanServiceStopped;
+        QStringView wifiTurnedOff;
         QStringView waiting;
         QStringView graphHeader;
         // %1 the latest signal, %2 the lowest, %3 the highest; the language
@@ -53,6 +55,8 @@ public:
     QString noAdapter() const override { return texts_.noAdapter.toString(); }
     QString locationOff() const override { return texts_.locationOff.toString(); }
     QString openLocationSettings() const override { return texts_.openLocationSettings.toString(); }
+    QString wlanServiceStopped() const override { return texts_.wlanServiceStopped.toString(); }
+    QString wifiTurnedOff() const override { return texts_.wifiTurnedOff.toString(); }
     QString waiting() const override { return texts_.waiting.toString(); }
     QString graphHeader() const override { return texts_.graphHeader.toString(); }
     QString graphDescription(qint64 now, qint64 lowest, qint64 highest) const override

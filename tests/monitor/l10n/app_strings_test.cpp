@@ -65,6 +65,8 @@ const std::vector<Member>& members()
         {"noAdapter", &AppStrings::noAdapter},
         {"locationOff", &AppStrings::locationOff},
         {"openLocationSettings", &AppStrings::openLocationSettings},
+        {"wlanServiceStopped", &AppStrings::wlanServiceStopped},
+        {"wifiTurnedOff", &AppStrings::wifiTurnedOff},
         {"waiting", &AppStrings::waiting},
         {"graphHeader", &AppStrings::graphHeader},
         {"graphDescription", [](const AppStrings& s) { return s.graphDescription(59, 31, 84); }},

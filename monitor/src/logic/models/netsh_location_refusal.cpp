@@ -1,5 +1,7 @@
 #include "logic/models/netsh_location_refusal.h"
 
+#include "logic/models/netsh_message_lines.h"
+
 namespace {
 
 bool isAsciiDigit(QChar c)
@@ -9,32 +11,28 @@ bool isAsciiDigit(QChar c)
 
 // The first number after the function's name on its line is the error code
 // it returned, wherever the language puts its words around it.
-bool reportsErrorFive(QStringView report, qsizetype nameEnd)
+bool reportsErrorFive(QStringView line)
 {
-    qsizetype start = nameEnd;
-    while (start < report.size() && !isAsciiDigit(report[start]) && report[start] != u'\n'
-        && report[start] != u'\r') {
+    constexpr QStringView function = u"WlanQueryInterface";
+    const qsizetype at = line.indexOf(function);
+    if (at < 0) {
+        return false;
+    }
+    qsizetype start = at + function.size();
+    while (start < line.size() && !isAsciiDigit(line[start])) {
         ++start;
     }
     qsizetype end = start;
-    while (end < report.size() && isAsciiDigit(report[end])) {
+    while (end < line.size() && isAsciiDigit(line[end])) {
         ++end;
     }
-    return report.sliced(start, end - start) == u"5";
+    return line.sliced(start, end - start) == u"5";
 }
 
 } // namespace
 
 bool isLocationRefusal(QStringView report)
 {
-    if (report.contains(locationSettingsAddress)) {
-        return true;
-    }
-    constexpr QStringView function = u"WlanQueryInterface";
-    for (qsizetype at = report.indexOf(function); at >= 0; at = report.indexOf(function, at + 1)) {
-        if (reportsErrorFive(report, at + function.size())) {
-            return true;
-        }
-    }
-    return false;
+    return anyMessageLine(report,
+        [](QStringView line) { return line.contains(locationSettingsAddress) || reportsErrorFive(line); });
 }

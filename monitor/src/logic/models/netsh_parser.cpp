@@ -2,6 +2,7 @@
 
 #include "logic/models/netsh_location_refusal.h"
 #include "logic/models/netsh_report_patterns.h"
+#include "logic/models/netsh_service_stopped.h"
 
 #include <QVarLengthArray>
 
@@ -131,12 +132,27 @@ std::optional<int> rssiField(QStringView field)
     return negativeDbm(*value);
 }
 
-// The level of a link line, a list of fields such as "LinkID: 1, Local: ...,
-// AP: ..., RSSI: -45, Channel: 37, Band: 6 GHz": its first RSSI field after a
-// comma.
+bool isWholeNumber(QStringView text)
+{
+    return !text.isEmpty()
+        && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// The level of a link line, a list of fields that begins with the link's
+// number, such as "LinkID: 1, Local: ..., AP: ..., RSSI: -45, Channel: 37,
+// Band: 6 GHz": its first RSSI field after a comma. A line of another field
+// whose value holds commas ("Profile : Home,rssi:-5") is no link line.
 std::optional<int> linkRssi(QStringView line)
 {
-    for (qsizetype comma = line.indexOf(u','); comma >= 0;) {
+    qsizetype comma = line.indexOf(u',');
+    if (comma < 0) {
+        return std::nullopt;
+    }
+    const auto linkNumber = valueAfterColon(line.first(comma));
+    if (!linkNumber || !isWholeNumber(*linkNumber)) {
+        return std::nullopt;
+    }
+    while (comma >= 0) {
         const qsizetype next = line.indexOf(u',', comma + 1);
         if (const auto level
             = rssiField(line.sliced(comma + 1, (next < 0 ? line.size() : next) - comma - 1))) {
@@ -169,13 +185,32 @@ struct Findings {
     std::optional<QStringView> ssid;
     std::optional<QStringView> bssid;
     std::optional<qint64> signal;
-    // The first RSSI line's level wins over any link's: a report has link
-    // lines in place of the RSSI line, not beside it.
+    // The level of the interface whose signal is shown; without a signal,
+    // the first interface's that gives one.
     std::optional<int> rssiDbm;
-    std::optional<int> firstLinkRssiDbm;
     double rates[2] = {};
     int rateCount = 0;
     bool sawColon = false;
+
+    // The interface being read: netsh separates interfaces by an empty line.
+    // Its first RSSI line's level wins over any link's: a report has link
+    // lines in place of the RSSI line, not beside it.
+    struct Interface {
+        bool showsSignal = false;
+        std::optional<int> rssiDbm;
+        std::optional<int> firstLinkRssiDbm;
+    } current;
+    bool levelSettled = false;
+
+    void endInterface()
+    {
+        const auto level = current.rssiDbm ? current.rssiDbm : current.firstLinkRssiDbm;
+        if (!levelSettled && (current.showsSignal || (!signal && level && !rssiDbm))) {
+            rssiDbm = level;
+            levelSettled = current.showsSignal;
+        }
+        current = {};
+    }
 
     // Some languages label the access point's address with "SSID" and
     // without "BSSID" (French: "Point d'accès d'identificateur SSID (Service
@@ -187,6 +222,10 @@ struct Findings {
 
     void visit(const NetshReportLine& line)
     {
+        if (trimmed(line.text).isEmpty()) {
+            endInterface();
+            return;
+        }
         sawColon = sawColon || line.holdsColon;
         // "BSSID" holds "SSID", so a line holding "SSID" is tested for "BSSID"
         // first.
@@ -202,6 +241,7 @@ struct Findings {
         if (!signal && line.holdsPercentSign) {
             if (const auto digits = firstSignalMatch(line.text)) {
                 signal = digits->toLongLong();
+                current.showsSignal = true;
             }
         }
         // Rates after the second are ignored.
@@ -210,10 +250,10 @@ struct Findings {
                 rates[rateCount++] = rateValue(*group);
             }
         }
-        if (!rssiDbm && line.holdsLetterR && line.holdsColon) {
-            rssiDbm = rssiField(line.text);
-            if (!rssiDbm && !firstLinkRssiDbm) {
-                firstLinkRssiDbm = linkRssi(line.text);
+        if (!current.rssiDbm && line.holdsLetterR && line.holdsColon) {
+            current.rssiDbm = rssiField(line.text);
+            if (!current.rssiDbm && !current.firstLinkRssiDbm) {
+                current.firstLinkRssiDbm = linkRssi(line.text);
             }
         }
     }
@@ -223,6 +263,9 @@ struct Findings {
 
 WifiStatus parseNetshInterfaces(const QString& report)
 {
+    if (isServiceStopped(report)) {
+        return WifiStatus::serviceOff();
+    }
     if (isLocationRefusal(report)) {
         return WifiStatus::locationOff();
     }
@@ -231,6 +274,7 @@ WifiStatus parseNetshInterfaces(const QString& report)
     while (const auto line = lines.next()) {
         findings.visit(*line);
     }
+    findings.endInterface();
 
     const bool connected = findings.ssid && !findings.ssid->isEmpty();
     if (!connected && !findings.sawColon) {
@@ -245,7 +289,7 @@ WifiStatus parseNetshInterfaces(const QString& report)
         status.bssid = findings.bssid->toString();
     }
     status.signal = findings.signal;
-    status.rssiDbm = findings.rssiDbm ? findings.rssiDbm : findings.firstLinkRssiDbm;
+    status.rssiDbm = findings.rssiDbm;
     if (findings.rateCount > 0) {
         status.rxMbps = findings.rates[0];
     }

@@ -1,15 +1,32 @@
 #include "logic/models/wifi_status.h"
 
-WifiStatus WifiStatus::noAdapter()
+namespace {
+
+WifiStatus failed(const char* errorCode)
 {
     WifiStatus status;
-    status.errorCode = QString::fromLatin1(noAdapterError);
+    status.errorCode = QString::fromLatin1(errorCode);
     return status;
+}
+
+} // namespace
+
+WifiStatus WifiStatus::noAdapter()
+{
+    return failed(noAdapterError);
 }
 
 WifiStatus WifiStatus::locationOff()
 {
-    WifiStatus status;
-    status.errorCode = QString::fromLatin1(locationOffError);
-    return status;
+    return failed(locationOffError);
+}
+
+WifiStatus WifiStatus::serviceOff()
+{
+    return failed(serviceOffError);
+}
+
+WifiStatus WifiStatus::radioOff()
+{
+    return failed(radioOffError);
 }

@@ -17,7 +17,8 @@ struct WifiStatus {
     std::optional<int> rssiDbm;
     std::optional<double> rxMbps;
     std::optional<double> txMbps;
-    // A failure of the report as a whole: noAdapterError or locationOffError.
+    // A failure of the report as a whole: noAdapterError, locationOffError,
+    // serviceOffError or radioOffError.
     std::optional<QString> errorCode;
 
     // Not connected, every other field absent: the monitor's first status.
@@ -27,9 +28,17 @@ struct WifiStatus {
     // Not connected, errorCode "location-off", every other field absent: the
     // system withholds the Wi-Fi details until location access is on.
     static WifiStatus locationOff();
+    // Not connected, errorCode "service-off", every other field absent: the
+    // system's WLAN service is not running, so nothing can be read.
+    static WifiStatus serviceOff();
+    // Not connected, errorCode "radio-off", every other field absent: the
+    // Wi-Fi radio is turned off (blocked by a switch, a key or the desktop).
+    static WifiStatus radioOff();
 
     friend bool operator==(const WifiStatus&, const WifiStatus&) = default;
 };
 
 inline constexpr auto noAdapterError = "no-adapter";
 inline constexpr auto locationOffError = "location-off";
+inline constexpr auto serviceOffError = "service-off";
+inline constexpr auto radioOffError = "radio-off";

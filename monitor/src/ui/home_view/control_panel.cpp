@@ -66,6 +66,11 @@ ControlPanel::ControlPanel(ProviderContainer& container, QWidget* parent)
     connect(openLocationSettings_, &QPushButton::clicked, this,
         [] { openUrl(locationSettingsAddress.toString()); });
 
+    // What is turned off, and how to turn it on, in words: there is no
+    // setting the program could open for either.
+    serviceOff_ = wrapped(quorvelLabel({}, "bodyMedium", "error"), "statusServiceOff");
+    radioOff_ = wrapped(quorvelLabel({}, "bodyMedium", "error"), "statusRadioOff");
+
     connection_ = block(this);
     connection_->setObjectName(QStringLiteral("statusConnected"));
     auto* lines = static_cast<QVBoxLayout*>(connection_->layout());
@@ -109,6 +114,8 @@ ControlPanel::ControlPanel(ProviderContainer& container, QWidget* parent)
     layout->addWidget(noAdapter_);
     layout->addWidget(locationOff_);
     layout->addWidget(openLocationSettings_, 0, Qt::AlignLeft);
+    layout->addWidget(serviceOff_);
+    layout->addWidget(radioOff_);
     layout->addWidget(connection_);
     layout->addWidget(notConnected_);
 
@@ -160,21 +167,31 @@ void ControlPanel::render()
     info_->setText(infoText(strings));
 
     const bool failed = state.error.has_value();
-    const bool adapterMissing = !failed && state.status.errorCode == QString::fromLatin1(noAdapterError);
-    const bool locationOff = !failed && state.status.errorCode == QString::fromLatin1(locationOffError);
-    const bool connected = !failed && !adapterMissing && !locationOff && state.status.connected;
+    const auto reportFailed = [&](const char* errorCode) {
+        return !failed && state.status.errorCode == QString::fromLatin1(errorCode);
+    };
+    const bool adapterMissing = reportFailed(noAdapterError);
+    const bool locationOff = reportFailed(locationOffError);
+    const bool serviceOff = reportFailed(serviceOffError);
+    const bool radioOff = reportFailed(radioOffError);
+    const bool unread = failed || adapterMissing || locationOff || serviceOff || radioOff;
+    const bool connected = !unread && state.status.connected;
 
     error_->setVisible(failed);
     noAdapter_->setVisible(adapterMissing);
     locationOff_->setVisible(locationOff);
     openLocationSettings_->setVisible(locationOff);
+    serviceOff_->setVisible(serviceOff);
+    radioOff_->setVisible(radioOff);
     connection_->setVisible(connected);
-    notConnected_->setVisible(!failed && !adapterMissing && !locationOff && !connected);
+    notConnected_->setVisible(!unread && !connected);
 
     error_->setText(state.error.value_or(QString()));
     noAdapter_->setText(strings.noAdapter());
     locationOff_->setText(strings.locationOff());
     openLocationSettings_->setText(strings.openLocationSettings());
+    serviceOff_->setText(strings.wlanServiceStopped());
+    radioOff_->setText(strings.wifiTurnedOff());
     notConnected_->setText(strings.notConnected());
     renderConnection(state, strings);
 }

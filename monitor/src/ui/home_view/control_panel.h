@@ -43,6 +43,8 @@ private:
     QLabel* error_;
     QLabel* noAdapter_;
     QLabel* locationOff_;
+    QLabel* serviceOff_;
+    QLabel* radioOff_;
     QuorvelOutlinedButton* openLocationSettings_;
     QWidget* connection_;
     QLabel* notConnected_;

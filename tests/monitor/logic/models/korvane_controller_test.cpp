@@ -3,6 +3,7 @@
 #include "di/korvane_providers.h"
 #include "event_loop_wait.h"
 #include "fake_wlan_source.h"
+#include "fixed_status_source.h"
 #include "monitor_printing.h"
 
 #include <gmock/gmock.h>
@@ -255,28 +256,6 @@ TEST(KorvaneController, ReportArrivingAfterTheContainerWentIsDropped)
     EXPECT_TRUE(poll.isCanceled());
 }
 
-namespace {
-
-// A test double for a source that reads the status itself: answers with the
-// status set, or fails with the message set.
-class FixedStatusSource final : public WifiStatusSource {
-public:
-    QFuture<WifiStatus> status() override
-    {
-        if (failure) {
-            return QtFuture::makeExceptionalFuture<WifiStatus>(
-                std::make_exception_ptr(std::runtime_error(*failure)));
-        }
-        return QtFuture::makeReadyFuture(next);
-    }
-    QString name() const override { return u"fixed"_s; }
-
-    WifiStatus next;
-    std::optional<std::string> failure;
-};
-
-} // namespace
-
 TEST(KorvaneController, AStatusSourceTakesThePlaceOfTheReportProgram)
 {
     auto statusSource = std::make_shared<FixedStatusSource>();
@@ -376,7 +355,8 @@ TEST(KorvaneController, PollsThatShareOneReadingAddOneSample)
     const QFuture<void> third = controller.poll();
     statusSource->answer(connectedWithSignal(67));
     ASSERT_TRUE(concluded(third));
-    EXPECT_THAT(container.read(korvaneProvider).samples, ElementsAre(SignalSample{7000, 66}, SignalSample{8000, 67}));
+    EXPECT_THAT(
+        container.read(korvaneProvider).samples, ElementsAre(SignalSample{7000, 66}, SignalSample{8000, 67}));
     EXPECT_EQ(statusSource->readings, 2);
 }
 

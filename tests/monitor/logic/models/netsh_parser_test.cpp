@@ -207,7 +207,30 @@ TEST(ParseNetshInterfaces, ReadsTheReportsWindowsPrints)
         {"ja_location_off.txt", WifiStatus::locationOff()},
         {"en_disconnected.txt", WifiStatus::blank()},
         {"en_no_interface.txt", WifiStatus::noAdapter()},
-        {"en_service_stopped.txt", WifiStatus::noAdapter()},
+        {"en_service_stopped.txt", WifiStatus::serviceOff()},
+        {"ru_service_stopped.txt", WifiStatus::serviceOff()},
+        // A network's name never changes the state, nor gives the level.
+        {"en_network_named_like_settings_address.txt",
+            Status()
+                .connected()
+                .ssid("ms-settings:privacy-location")
+                .bssid(bssid)
+                .signal(78)
+                .rssiDbm(-61)
+                .rxMbps(1201)
+                .txMbps(1134)},
+        {"en_profile_named_like_a_level.txt",
+            Status().connected().ssid("HomeNet 5G").bssid(bssid).signal(78).rxMbps(1201).txMbps(1134)},
+        // The signal is the first adapter's, which gives no level; the
+        // second's level is not paired with it.
+        {"en_two_connected_level_on_second.txt",
+            Status()
+                .connected()
+                .ssid("Office-Guest")
+                .bssid("9c:53:22:dd:ee:ff")
+                .signal(90)
+                .rxMbps(866.7)
+                .txMbps(866.7)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
@@ -253,7 +276,7 @@ TEST(ParseNetshInterfaces, KnowsTheRefusalForWantOfLocationAccess)
 {
     const WifiStatus home = Status().connected().ssid("Home");
     expectParsed({
-        {"the settings page's address", u"Anything at all: ms-settings:privacy-location\r\n"_s,
+        {"the settings page's address in a message", u"Anything at all: ms-settings:privacy-location\r\n"_s,
             WifiStatus::locationOff()},
         {"the address wins over what the report reads",
             u"SSID : Home\nSignal : 80%\nstart ms-settings:privacy-location"_s, WifiStatus::locationOff()},
@@ -266,6 +289,31 @@ TEST(ParseNetshInterfaces, KnowsTheRefusalForWantOfLocationAccess)
         {"a 5 on the next line is not its code", u"Function WlanQueryInterface failed\n5\nSSID : Home"_s,
             home},
         {"another settings page", u"SSID : Home\nms-settings:privacy-webcam"_s, home},
+        // Names stand in the interface's indented fields and in SSID lines.
+        {"a network named like the address", u"SSID : ms-settings:privacy-location"_s,
+            Status().connected().ssid("ms-settings:privacy-location")},
+        {"a profile named like the address",
+            u"SSID : Home\n    Profile : start ms-settings:privacy-location"_s, home},
+        {"a network named like the error line", u"SSID : WlanQueryInterface 5"_s,
+            Status().connected().ssid("WlanQueryInterface 5")},
+        {"a profile named like the error line", u"SSID : Home\n    Profile : WlanQueryInterface error 5"_s,
+            home},
+    });
+}
+
+// The stopped WLAN service is known by its name, which every language keeps,
+// in the system's own message.
+TEST(ParseNetshInterfaces, KnowsTheStoppedWlanService)
+{
+    expectParsed({
+        {"in English", u"The Wireless AutoConfig Service (wlansvc) is not running.\r\n"_s,
+            WifiStatus::serviceOff()},
+        {"in other words",
+            u"\r\nDer Dienst \"WLAN-Autokonfiguration\" (wlansvc) wird nicht ausgeführt.\r\n"_s,
+            WifiStatus::serviceOff()},
+        {"a network named after the service", u"SSID : wlansvc"_s, Status().connected().ssid("wlansvc")},
+        {"a profile named after the service", u"SSID : Home\n    Profile : wlansvc is not running"_s,
+            Status().connected().ssid("Home")},
     });
 }
 
@@ -309,6 +357,15 @@ TEST(ParseNetshInterfaces, ReadsTheLevelInDbm)
         {"a garbled RSSI line is passed over", "Rssi : n/a\nRssi : -66", Status().rssiDbm(-66)},
         {"the lowest int", "Rssi : -2147483648", Status().rssiDbm(std::numeric_limits<int>::min())},
         {"none", "Signal : 70%\nProfile : Home", signalOnly(70)},
+        // Interfaces are separated by an empty line.
+        {"the level of the interface whose signal is shown",
+            "Signal : 70%\nRssi : -60\n\nSignal : 20%\nRssi : -85", Status().signal(70).rssiDbm(-60)},
+        {"the signal's interface gives none", "Signal : 70%\n\nSignal : 20%\nRssi : -85", signalOnly(70)},
+        {"the signal's interface gives none by a link line", u"Signal : 70%\n\n"_s + link, signalOnly(70)},
+        {"a level before the signal in its interface", "Rssi : -60\r\nSignal : 70%\r\n\r\nRssi : -85",
+            Status().signal(70).rssiDbm(-60)},
+        {"without a signal, the first interface's level", "State : off\n\nRssi : -85\n\nRssi : -40",
+            Status().rssiDbm(-85)},
     });
     // Each of these leaves the level absent.
     const QString ignored[] = {
@@ -334,6 +391,9 @@ TEST(ParseNetshInterfaces, ReadsTheLevelInDbm)
         u"LinkID: 1, RSSI: -45 dBm, Channel: 37"_s,
         u"LinkID: 1, Peak RSSI: -45"_s,
         u"LinkID 1 RSSI: -45, Channel: 37"_s,
+        u"Profile : Home,rssi:-5"_s,
+        u"Description : Adapter, RSSI: -45"_s,
+        u"LinkID: one, RSSI: -45"_s,
     };
     for (const QString& report : ignored) {
         SCOPED_TRACE(report.toStdString());

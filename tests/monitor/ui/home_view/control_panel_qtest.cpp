@@ -5,6 +5,8 @@
 
 #include "app/locale/quorvel_locale.h"
 #include "platform/nl80211/nl80211_status_source.h"
+
+#include "../../logic/models/fixed_status_source.h"
 #include "ui/home_view/control_panel.h"
 
 #include <QAccessible>
@@ -31,8 +33,8 @@ QLabel* label(QWidget& panel, const char* name)
 QString shownBlock(QWidget& panel)
 {
     QStringList shown;
-    for (const char* name :
-        {"statusError", "statusNoAdapter", "statusLocationOff", "statusConnected", "statusNotConnected"}) {
+    for (const char* name : {"statusError", "statusNoAdapter", "statusLocationOff", "statusServiceOff",
+             "statusRadioOff", "statusConnected", "statusNotConnected"}) {
         if (!panel.findChild<QWidget*>(QString::fromLatin1(name))->isHidden()) {
             shown << QString::fromLatin1(name);
         }
@@ -127,6 +129,7 @@ private slots:
     void everyTextFollowsTheLanguageAtOnce();
     void locationOffShowsWhatToTurnOnInEveryLanguage();
     void locationButtonOpensTheLocationPage();
+    void radioOffShowsHowToTurnItOn();
     void panelKeepsItsWidth();
     void infoBoxStartsHalfwayDownTheFreeHeight();
     void infoBoxTooTallScrollsToShowItsEndFirst();
@@ -170,6 +173,11 @@ void ControlPanelTest::statusBlocksFollowTheirPrecedence()
     QVERIFY(scope.fail(QStringLiteral("netsh timed out")));
     QCOMPARE(shownBlock(scope.panel), QStringLiteral("statusError"));
     QVERIFY(scope.report(locationOffReport()));
+    QVERIFY(scope.report(QStringLiteral("The Wireless AutoConfig Service (wlansvc) is not running.\r\n")));
+    QCOMPARE(shownBlock(scope.panel), QStringLiteral("statusServiceOff"));
+    QVERIFY(label(scope.panel, "statusServiceOff")->text().contains(QStringLiteral("WLAN AutoConfig")));
+    QVERIFY(scope.fail(QStringLiteral("netsh timed out")));
+    QCOMPARE(shownBlock(scope.panel), QStringLiteral("statusError"));
     // Location access turned on: the next reading shows as usual.
     QVERIFY(scope.report(interfaceReport({})));
     QCOMPARE(shownBlock(scope.panel), QStringLiteral("statusConnected"));
@@ -396,6 +404,23 @@ void ControlPanelTest::locationButtonOpensTheLocationPage()
         QTest::keyClick(button, key);
     }
     QCOMPARE(opened.addresses, QStringList(4, QStringLiteral("ms-settings:privacy-location")));
+}
+
+// The kernel source's radio-off status: the text that says so, and no other
+// block; once the radio is on, the reading shows as usual.
+void ControlPanelTest::radioOffShowsHowToTurnItOn()
+{
+    auto statusSource = std::make_shared<FixedStatusSource>();
+    statusSource->next = WifiStatus::radioOff();
+    ProviderContainer container(
+        viewOverrides(std::make_shared<FakeWlanSource>(), QuorvelLocale::de, nullptr, statusSource));
+    ControlPanel panel(container);
+    QVERIFY(pollOnce(container));
+    QCOMPARE(shownBlock(panel), QStringLiteral("statusRadioOff"));
+    QVERIFY(label(panel, "statusRadioOff")->text().startsWith(QStringLiteral("WLAN ist ausgeschaltet.")));
+    statusSource->next = WifiStatus::blank();
+    QVERIFY(pollOnce(container));
+    QCOMPARE(shownBlock(panel), QStringLiteral("statusNotConnected"));
 }
 
 void ControlPanelTest::panelKeepsItsWidth()

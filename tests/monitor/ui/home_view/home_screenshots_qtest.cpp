@@ -5,6 +5,8 @@
 
 #include "korvane_view_fixture.h"
 
+#include "../../logic/models/fixed_status_source.h"
+
 #include "app/bootstrap/quorvel_provider_scope.h"
 #include "app/shell/quorvel_about_dialog.h"
 #include "app/shell/quorvel_shell.h"
@@ -30,13 +32,17 @@ private slots:
     void focusRings();
     void locationOff_data();
     void locationOff();
+    void turnedOff_data();
+    void turnedOff();
 
 private:
     // The whole window at its first size, shown, with no report coming in.
     static std::unique_ptr<QuorvelProviderScope> quietWindow(QuorvelLocale locale, const QString& themeMode);
-    // The default window, reading source, shown in the theme mode given.
-    static std::unique_ptr<QuorvelProviderScope> shownWindow(
-        std::shared_ptr<FakeWlanSource> source, QuorvelLocale locale, const QString& themeMode);
+    // The default window, reading source (or statusSource, when given),
+    // shown in the theme mode given.
+    static std::unique_ptr<QuorvelProviderScope> shownWindow(std::shared_ptr<FakeWlanSource> source,
+        QuorvelLocale locale, const QString& themeMode,
+        std::shared_ptr<WifiStatusSource> statusSource = nullptr);
     static QString saveShot(const QImage& shot, const QString& name);
 };
 
@@ -173,19 +179,64 @@ void HomeScreenshots::locationOff()
              .isEmpty());
 }
 
+// The status panel while Windows' WLAN service is stopped, and while the
+// Wi-Fi radio is turned off.
+void HomeScreenshots::turnedOff_data()
+{
+    QTest::addColumn<QuorvelLocale>("locale");
+    QTest::addColumn<QString>("themeMode");
+    QTest::addColumn<QString>("errorCode");
+    for (const QuorvelLocale locale :
+        {QuorvelLocale::en, QuorvelLocale::ru, QuorvelLocale::ja, QuorvelLocale::zh}) {
+        for (const char* mode : {"light", "dark"}) {
+            for (const char* errorCode : {serviceOffError, radioOffError}) {
+                const QString name = QLatin1String(errorCode) + u'-' + quorvelLocaleCode(locale) + u'-'
+                    + QLatin1String(mode);
+                QTest::newRow(qPrintable(name))
+                    << locale << QString::fromLatin1(mode) << QString::fromLatin1(errorCode);
+            }
+        }
+    }
+}
+
+void HomeScreenshots::turnedOff()
+{
+    QFETCH(QuorvelLocale, locale);
+    QFETCH(QString, themeMode);
+    QFETCH(QString, errorCode);
+    // Each as the program comes to it: the stopped service from netsh's
+    // message, the radio off from the kernel.
+    auto source = std::make_shared<FakeWlanSource>();
+    source->reports = {QStringLiteral("The Wireless AutoConfig Service (wlansvc) is not running.\r\n")};
+    std::shared_ptr<FixedStatusSource> statusSource;
+    if (errorCode == QLatin1String(radioOffError)) {
+        statusSource = std::make_shared<FixedStatusSource>();
+        statusSource->shownName = QStringLiteral("nl80211");
+        statusSource->next = WifiStatus::radioOff();
+    }
+    const auto window = shownWindow(source, locale, themeMode, statusSource);
+    QuorvelProviderScope& root = *window;
+    QVERIFY(QTest::qWaitForWindowActive(&root));
+    QVERIFY(pollOnce(root.container()));
+
+    const QWidget* panel = root.findChild<ControlPanel*>();
+    const QRect area(panel->mapTo(&root, QPoint(0, 0)), panel->size());
+    QVERIFY(!saveShot(root.grab(area).toImage(), QTest::currentDataTag()).isEmpty());
+}
+
 std::unique_ptr<QuorvelProviderScope> HomeScreenshots::quietWindow(
     QuorvelLocale locale, const QString& themeMode)
 {
     return shownWindow(std::make_shared<FakeWlanSource>(), locale, themeMode);
 }
 
-std::unique_ptr<QuorvelProviderScope> HomeScreenshots::shownWindow(
-    std::shared_ptr<FakeWlanSource> source, QuorvelLocale locale, const QString& themeMode)
+std::unique_ptr<QuorvelProviderScope> HomeScreenshots::shownWindow(std::shared_ptr<FakeWlanSource> source,
+    QuorvelLocale locale, const QString& themeMode, std::shared_ptr<WifiStatusSource> statusSource)
 {
     auto settings = std::make_shared<MemorySettingsService>(QStringLiteral("screenshots"));
     settings->setString(QStringLiteral("themeMode"), themeMode);
     auto root = std::make_unique<QuorvelProviderScope>(
-        viewOverrides(std::move(source), locale, settings), frameAroundHome);
+        viewOverrides(std::move(source), locale, settings, std::move(statusSource)), frameAroundHome);
     root->resize(1100, 760);
     root->show();
     return root;
