@@ -225,6 +225,12 @@ expected_state=$ru_state expect "a Russian report in code page 866" \
   report_tool_reads "$work/ru_connected.cp866.txt" "${russian_system[@]:1}"
 expected_state=$ru_state expect "a Russian report in UTF-8" \
   report_tool_reads "$fixtures/ru_connected.txt" "${russian_system[@]:1}"
+# Before 25H2, on a Russian system with English labels: the name "сон 5G" in
+# 866 (E1 AE AD ...) is valid UTF-8 and must still read as written.
+iconv -f UTF-8 -t CP866 "$fixtures/en_short_cyrillic_name.txt" >"$work/en_short_cyrillic_name.cp866.txt"
+expected_state='{"status":{"connected":true,"ssid":"сон 5G","bssid":"9c:53:22:aa:bb:cc","signal":78,"rssiDbm":-61,"rxMbps":1201.0,"txMbps":1134.0},"samples":1}' \
+  expect "English labels and a short Cyrillic name in code page 866" \
+  report_tool_reads "$work/en_short_cyrillic_name.cp866.txt" "${russian_system[@]:1}"
 expected_state='{"status":{"connected":true,"ssid":"Café ☕","bssid":"9c:53:22:aa:bb:cc","signal":81,"rssiDbm":-59,"rxMbps":1200.9,"txMbps":1080.6},"samples":1}' \
   expect "a network named with an accent and an emoji, in UTF-8" report_tool_reads "$fixtures/en_network_name_emoji.txt"
 expected_state='{"status":{"connected":false,"errorCode":"location-off"},"samples":0}' \

@@ -15,6 +15,84 @@ const std::wstring russianReport = L"Состояние              : подк�
                                    L"Скорость приема (Мбит/с) : 144.4\r\n"
                                    L"Сигнал                 : 87%\r\n";
 
+// The bytes a program writes for text in a code page, as the system's own
+// conversion makes them.
+std::string encoded(const std::wstring& text, UINT codePage)
+{
+    const int length
+        = WideCharToMultiByte(codePage, 0, text.data(), int(text.size()), nullptr, 0, nullptr, nullptr);
+    std::string bytes(size_t(length), '\0');
+    WideCharToMultiByte(codePage, 0, text.data(), int(text.size()), bytes.data(), length, nullptr, nullptr);
+    return bytes;
+}
+
+// The bytes read back in that code page: where the code page has no letter
+// for a character (Ukrainian і in 866), what the system put in its place.
+std::wstring readBack(const std::string& bytes, UINT codePage)
+{
+    const int length = MultiByteToWideChar(codePage, 0, bytes.data(), int(bytes.size()), nullptr, 0);
+    std::wstring text(size_t(length), L'\0');
+    MultiByteToWideChar(codePage, 0, bytes.data(), int(bytes.size()), text.data(), length);
+    return text;
+}
+
+std::wstring englishReport(const std::wstring& name)
+{
+    return L"\r\nThere is 1 interface on the system:\r\n\r\n"
+           L"    Name                   : Wi-Fi\r\n"
+           L"    State                  : connected\r\n"
+           L"    SSID                   : "
+        + name
+        + L"\r\n"
+          L"    BSSID                  : 9c:53:22:aa:bb:cc\r\n"
+          L"    Receive rate (Mbps)    : 144.4\r\n"
+          L"    Signal                 : 72%\r\n"
+          L"    Profile                : "
+        + name + L"\r\n";
+}
+
+std::wstring russianLabelledReport(const std::wstring& name)
+{
+    return L"\r\nВ системе 1 интерфейс:\r\n\r\n"
+           L"    Имя                    : Беспроводная сеть\r\n"
+           L"    Состояние              : подключено\r\n"
+           L"    SSID                   : "
+        + name
+        + L"\r\n"
+          L"    Скорость приема (Мбит/с) : 144.4\r\n"
+          L"    Сигнал                 : 72%\r\n"
+          L"    Профиль                : "
+        + name + L"\r\n";
+}
+
+std::wstring ukrainianLabelledReport(const std::wstring& name)
+{
+    return L"\r\nУ системі є 1 інтерфейс:\r\n\r\n"
+           L"    Ім'я                   : Бездротова мережа\r\n"
+           L"    Стан                   : підключено\r\n"
+           L"    SSID                   : "
+        + name
+        + L"\r\n"
+          L"    Швидкість отримання (Мбіт/с) : 400\r\n"
+          L"    Сигнал                 : 91%\r\n"
+          L"    Профіль                : "
+        + name + L"\r\n";
+}
+
+std::wstring japaneseReport(const std::wstring& name)
+{
+    return L"\r\nシステムに 1 インターフェイスがあります:\r\n\r\n"
+           L"    名前                   : Wi-Fi\r\n"
+           L"    状態                   : 接続されました\r\n"
+           L"    SSID                   : "
+        + name
+        + L"\r\n"
+          L"    受信速度 (Mbps)        : 144.4\r\n"
+          L"    シグナル               : 80%\r\n"
+          L"    プロファイル           : "
+        + name + L"\r\n";
+}
+
 } // namespace
 
 TEST_CASE(consoleCodePageIsTheRussianOemPage)
@@ -45,6 +123,60 @@ TEST_CASE(russianReportDecodesFromUtf8)
                                                              u8"Сигнал                 : 87%\r\n");
     CHECK_EQ(decodeConsoleOutput(report), russianReport);
     CHECK_EQ(decodeConsoleOutput("\xEF\xBB\xBF" + report), russianReport);
+}
+
+// "сад" in 866 is E1 A0 A4, valid UTF-8 for U+1824; the English labels around
+// it keep the whole report valid UTF-8.
+TEST_CASE(shortCyrillicNameInCodePage866UnderEnglishLabelsIsNotReadAsUtf8)
+{
+    const std::string report = "    SSID                   : \xE1\xA0\xA4\r\n";
+    CHECK_EQ(decodeConsoleOutput(report), std::wstring(L"    SSID                   : сад\r\n"));
+}
+
+// Each report written in the code page the system would use, decoded with
+// that code page as the OEM code page, reads as it was written.
+TEST_CASE(reportsReadAsWrittenInEveryCodePage)
+{
+    const struct {
+        const char* what;
+        std::wstring text;
+        UINT writtenIn;
+        UINT oemCodePage;
+    } cases[] = {
+        {"25H2 in UTF-8 on a Russian system", englishReport(L"Кафе Café ☕"), CP_UTF8, 866},
+        {"25H2 Russian labels in UTF-8", russianLabelledReport(L"Кафе Café ☕"), CP_UTF8, 866},
+        {"25H2 a pictograph alone", englishReport(L"\U0001F600"), CP_UTF8, 866},
+        {"25H2 a cup alone, Russian system", englishReport(L"☕"), CP_UTF8, 866},
+        {"25H2 a cup alone, US system", englishReport(L"☕"), CP_UTF8, 437},
+        {"25H2 Chinese name, Russian system", englishReport(L"咖啡"), CP_UTF8, 866},
+        {"25H2 Japanese name, Russian system", englishReport(L"カフェ"), CP_UTF8, 866},
+        {"25H2 Korean name, Russian system", englishReport(L"카페"), CP_UTF8, 866},
+        {"25H2 accents, Western system", englishReport(L"Café Müller"), CP_UTF8, 850},
+        {"25H2 Japanese report on a Japanese system", japaneseReport(L"カフェ"), CP_UTF8, 932},
+        {"25H2 Cyrillic name, Russian system", englishReport(L"сад"), CP_UTF8, 866},
+        {"English labels, 866: сад", englishReport(L"сад"), 866, 866},
+        {"English labels, 866: тип", englishReport(L"тип"), 866, 866},
+        {"English labels, 866: сон 5G", englishReport(L"сон 5G"), 866, 866},
+        {"English labels, 866: чай", englishReport(L"чай"), 866, 866},
+        {"English labels, 866: Дом", englishReport(L"Дом"), 866, 866},
+        {"Russian labels, 866: сад", russianLabelledReport(L"сад"), 866, 866},
+        {"Russian labels, 866: сон 5G", russianLabelledReport(L"сон 5G"), 866, 866},
+        {"Ukrainian labels, 866: сад", ukrainianLabelledReport(L"сад"), 866, 866},
+        {"Ukrainian labels, 866: тип", ukrainianLabelledReport(L"тип"), 866, 866},
+        {"English labels, 850: accents", englishReport(L"Café Müller Ñandú São"), 850, 850},
+        {"English labels, 437: accents", englishReport(L"Niño Café Größe"), 437, 437},
+        {"Japanese report in 932", japaneseReport(L"aterm-1234ab-g"), 932, 932},
+        {"Japanese report in 932, Japanese name", japaneseReport(L"カフェ"), 932, 932},
+        {"ASCII only", englishReport(L"HomeNet 5G"), 437, 866},
+    };
+    for (const auto& c : cases) {
+        const std::string bytes = encoded(c.text, c.writtenIn);
+        const std::wstring expected = c.writtenIn == CP_UTF8 ? c.text : readBack(bytes, c.writtenIn);
+        if (decodeConsoleOutput(bytes, c.oemCodePage) != expected) {
+            CHECK_EQ(decodeConsoleOutput(bytes, c.oemCodePage), expected);
+            std::printf("    in: %s\n", c.what);
+        }
+    }
 }
 
 TEST_CASE(networkNameWithAccentAndEmojiDecodesFromUtf8)

@@ -2,8 +2,10 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <limits>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -24,16 +26,92 @@ std::optional<std::wstring> decoded(UINT codePage, DWORD flags, std::string_view
     return text;
 }
 
+enum class Alphabet { latin, greek, cyrillic, other };
+
+Alphabet alphabetOf(wchar_t c)
+{
+    if (c < 0x0250 || (c >= 0x1E00 && c <= 0x1EFF))
+        return Alphabet::latin;
+    if ((c >= 0x0370 && c <= 0x03FF) || (c >= 0x1F00 && c <= 0x1FFF))
+        return Alphabet::greek;
+    if (c >= 0x0400 && c <= 0x052F)
+        return Alphabet::cyrillic;
+    return Alphabet::other;
+}
+
+// A run of letters outside ASCII: of one cased alphabet, and all small, all
+// capitals, or one capital followed by small letters.
+bool isWord(std::wstring_view run)
+{
+    std::vector<WORD> types(run.size());
+    if (!GetStringTypeW(CT_CTYPE1, run.data(), static_cast<int>(run.size()), types.data()))
+        return false;
+    const Alphabet alphabet = alphabetOf(run.front());
+    if (alphabet == Alphabet::other)
+        return false;
+    for (size_t i = 0; i < run.size(); ++i) {
+        if (!(types[i] & C1_ALPHA) || alphabetOf(run[i]) != alphabet)
+            return false;
+    }
+    const auto small = [&](size_t i) { return (types[i] & C1_LOWER) != 0; };
+    const auto capital = [&](size_t i) { return (types[i] & C1_UPPER) != 0; };
+    bool allSmall = true;
+    bool allCapitals = true;
+    bool restSmall = true;
+    for (size_t i = 0; i < run.size(); ++i) {
+        allSmall = allSmall && small(i);
+        allCapitals = allCapitals && capital(i);
+        restSmall = restSmall && (i == 0 || small(i));
+    }
+    return allSmall || allCapitals || (capital(0) && restSmall);
+}
+
+// Whether every stretch of the text outside ASCII is a word.
+bool readsAsWords(std::wstring_view text)
+{
+    size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] < 0x80) {
+            ++i;
+            continue;
+        }
+        size_t end = i;
+        while (end < text.size() && text[end] >= 0x80)
+            ++end;
+        if (!isWord(text.substr(i, end - i)))
+            return false;
+        i = end;
+    }
+    return true;
+}
+
+// Whether the text holds a pictograph, U+1F000 to U+1FAFF (as UTF-16: the
+// high surrogate D83C to D83E).
+bool holdsPictograph(std::wstring_view text)
+{
+    return std::any_of(text.begin(), text.end(), [](wchar_t c) { return c >= 0xD83C && c <= 0xD83E; });
+}
+
 } // namespace
 
 std::wstring decodeConsoleOutput(std::string_view bytes)
 {
+    return decodeConsoleOutput(bytes, GetOEMCP());
+}
+
+std::wstring decodeConsoleOutput(std::string_view bytes, unsigned oemCodePage)
+{
     if (bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max()))
         return {};
     constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
-    const std::string_view utf8
-        = bytes.starts_with(byteOrderMark) ? bytes.substr(byteOrderMark.size()) : bytes;
-    if (auto text = decoded(CP_UTF8, MB_ERR_INVALID_CHARS, utf8))
-        return *text;
-    return decoded(CP_OEMCP, 0, bytes).value_or(std::wstring());
+    const bool marked = bytes.starts_with(byteOrderMark);
+    auto utf8 = decoded(CP_UTF8, MB_ERR_INVALID_CHARS, marked ? bytes.substr(byteOrderMark.size()) : bytes);
+    if (!utf8)
+        return decoded(oemCodePage, 0, bytes).value_or(std::wstring());
+    if (marked || oemCodePage == CP_UTF8 || holdsPictograph(*utf8))
+        return *utf8;
+    const auto oem = decoded(oemCodePage, 0, bytes);
+    if (oem && *oem != *utf8 && readsAsWords(*oem))
+        return *oem;
+    return *utf8;
 }
