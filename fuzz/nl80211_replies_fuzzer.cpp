@@ -49,9 +49,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const WifiStatus status
         = readNl80211Status([&stream](std::uint8_t, std::optional<std::uint32_t>,
-                                const std::function<void(nlmsghdr*)>& visit) { eachMessage(stream, visit); });
+                                const std::function<void(nlmsghdr*)>& visit) { eachMessage(stream, visit); },
+            [](const QByteArray&) { return false; });
     const bool holdsAnSsid = status.ssid.has_value() && !status.ssid->isEmpty();
     const bool signalIsAPercent = !status.signal || (*status.signal >= 0 && *status.signal <= 100);
+    // With no switch blocked, no interface's radio is ever off.
     const bool noAdapterStandsAlone = !status.errorCode || status == WifiStatus::noAdapter();
     if (status.connected != holdsAnSsid || !signalIsAPercent || !noAdapterStandsAlone) {
         std::abort();

@@ -14,6 +14,9 @@
 #   signal N dBm    the access point's frames received at N dBm, for several
 #                   N across the percent rule
 #   link down, up   the client's interface taken down and up again
+#   radio off, on   the client's radio switched off through its rfkill
+#                   switch, as the desktop's Wi-Fi switch does, and on again:
+#                   the state follows within two seconds each time
 #   radio removed, re-added  mac80211_hwsim unloaded and loaded again
 #   stack unloaded, loaded   cfg80211 and mac80211 too
 #
@@ -111,9 +114,20 @@ percent_of() {
   echo "$percent"
 }
 
-# The status the program should show, worked out from iw alone, in the
-# program's own JSON: no interface is no adapter; the client's link says
-# whether it is associated; the station entry of the access point gives the
+# Whether the rfkill switch of the client's radio is blocked, by software or
+# by hardware.
+client_radio_off() {
+  for state in "/sys/class/ieee80211/phy${client_radio:-none}"/rfkill*/soft \
+    "/sys/class/ieee80211/phy${client_radio:-none}"/rfkill*/hard; do
+    [ "$(cat "$state" 2>/dev/null)" = 1 ] && return 0
+  done
+  return 1
+}
+
+# The status the program should show, worked out from iw and the radio's
+# switch, in the program's own JSON: no interface is no adapter; the client's
+# link says whether it is associated, and when it is not, its switch whether
+# the radio is off; the station entry of the access point gives the
 # average signal (the last frame's where there is no average), shown in dBm
 # and in percent, and the rates.
 expected_status() {
@@ -124,7 +138,11 @@ expected_status() {
   link=$(iw dev "$client_if" link 2>/dev/null)
   bssid=$(echo "$link" | sed -n 's/^Connected to \([0-9a-f:]*\).*/\1/p')
   if [ -z "$bssid" ]; then
-    printf '{"connected":false}'
+    if client_radio_off; then
+      printf '{"connected":false,"errorCode":"radio-off"}'
+    else
+      printf '{"connected":false}'
+    fi
     return
   fi
   # iw writes the bytes of the name that are not printable ASCII as \xNN.
@@ -231,6 +249,17 @@ compare "link down" '^{"connected":false}$'
 ip link set "$client_if" up
 wait_for 60 associated || echo "  (the client did not associate)"
 compare "link up" '"connected":true'
+
+# The radio's own switch: blocking it takes the interface down, unblocking
+# leaves it down until it is brought up again.
+radio_switch=$(ls -d "/sys/class/ieee80211/phy$client_radio"/rfkill* | head -n 1)
+echo 1 >"$radio_switch/soft"
+compare "radio off" '"errorCode":"radio-off"' 2
+echo 0 >"$radio_switch/soft"
+compare "radio on" '^{"connected":false}$\|"connected":true' 2
+ip link set "$client_if" up
+wait_for 60 associated || echo "  (the client did not associate)"
+compare "connected after the radio was on again" '"connected":true'
 
 take_down_network
 unload radios

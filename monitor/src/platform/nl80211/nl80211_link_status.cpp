@@ -34,7 +34,9 @@ WifiStatus linkStatus(const std::vector<Nl80211Link>& links)
         }
     }
     if (associated == nullptr) {
-        return WifiStatus::blank();
+        const bool allOff = std::all_of(
+            links.begin(), links.end(), [](const Nl80211Link& link) { return link.radioBlocked; });
+        return allOff ? WifiStatus::radioOff() : WifiStatus::blank();
     }
     WifiStatus status;
     if (const auto& ssid = associated->bss->ssid) {

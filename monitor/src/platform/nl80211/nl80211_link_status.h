@@ -10,6 +10,8 @@
 // BSSID, when the kernel had one.
 struct Nl80211Link {
     std::uint32_t interfaceIndex = 0;
+    // Its radio turned off by an rfkill switch.
+    bool radioBlocked = false;
     std::optional<Nl80211Bss> bss;
     std::optional<Nl80211Station> station;
 };
@@ -21,5 +23,6 @@ qint64 signalPercent(int dbm);
 
 // The status the panel shows for the wireless interfaces of one poll: no
 // interface is the no-adapter status; otherwise the first associated one in
-// interface-index order, or not connected when none is.
+// interface-index order; when none is, radio off if every interface's radio
+// is turned off, else not connected.
 WifiStatus linkStatus(const std::vector<Nl80211Link>& links);

@@ -72,6 +72,7 @@ const Policy<NL80211_ATTR_MAX>& messagePolicy()
         Policy<NL80211_ATTR_MAX> p{};
         p[NL80211_ATTR_IFINDEX] = {NLA_U32, 0, 0};
         p[NL80211_ATTR_IFTYPE] = {NLA_U32, 0, 0};
+        p[NL80211_ATTR_IFNAME] = {NLA_NUL_STRING, 0, 0};
         p[NL80211_ATTR_MAC] = {NLA_UNSPEC, 6, 0};
         p[NL80211_ATTR_BSS] = {NLA_NESTED, 0, 0};
         p[NL80211_ATTR_STA_INFO] = {NLA_NESTED, 0, 0};
@@ -108,8 +109,10 @@ std::optional<Nl80211Interface> interfaceFromMessage(nlmsghdr* message)
         return std::nullopt;
     }
     const nlattr* type = (*attributes)[NL80211_ATTR_IFTYPE];
+    nlattr* name = (*attributes)[NL80211_ATTR_IFNAME];
     return Nl80211Interface{
         .index = nla_get_u32((*attributes)[NL80211_ATTR_IFINDEX]),
+        .name = name != nullptr ? QByteArray(nla_get_string(name)) : QByteArray(),
         .station = type != nullptr && nla_get_u32(type) == NL80211_IFTYPE_STATION,
     };
 }

@@ -19,6 +19,8 @@ using MacAddress = std::array<std::uint8_t, 6>;
 // An entry of the interface dump.
 struct Nl80211Interface {
     std::uint32_t index = 0;
+    // Its name, as sysfs knows it; empty when the kernel gave none.
+    QByteArray name;
     // Only a station (client) interface is associated with an access point.
     bool station = false;
 };

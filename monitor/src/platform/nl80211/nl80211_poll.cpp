@@ -4,7 +4,7 @@
 
 #include <linux/nl80211.h>
 
-WifiStatus readNl80211Status(const Nl80211Dump& dump)
+WifiStatus readNl80211Status(const Nl80211Dump& dump, const RadioBlocked& radioBlocked)
 {
     std::vector<Nl80211Interface> interfaces;
     dump(NL80211_CMD_GET_INTERFACE, std::nullopt, [&](nlmsghdr* message) {
@@ -16,15 +16,15 @@ WifiStatus readNl80211Status(const Nl80211Dump& dump)
     for (const Nl80211Interface& interface : interfaces) {
         Nl80211Link& link = links.emplace_back();
         link.interfaceIndex = interface.index;
-        if (!interface.station) {
-            continue;
+        if (interface.station) {
+            dump(NL80211_CMD_GET_SCAN, interface.index, [&](nlmsghdr* message) {
+                if (!link.bss) {
+                    link.bss = associatedBssFromMessage(message);
+                }
+            });
         }
-        dump(NL80211_CMD_GET_SCAN, interface.index, [&](nlmsghdr* message) {
-            if (!link.bss) {
-                link.bss = associatedBssFromMessage(message);
-            }
-        });
         if (!link.bss) {
+            link.radioBlocked = radioBlocked(interface.name);
             continue;
         }
         dump(NL80211_CMD_GET_STATION, interface.index, [&](nlmsghdr* message) {

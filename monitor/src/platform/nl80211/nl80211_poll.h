@@ -2,6 +2,8 @@
 
 #include "logic/models/wifi_status.h"
 
+#include <QByteArray>
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -13,7 +15,11 @@ struct nlmsghdr;
 using Nl80211Dump = std::function<void(std::uint8_t command, std::optional<std::uint32_t> interfaceIndex,
     const std::function<void(nlmsghdr*)>& visit)>;
 
+// Whether the radio of the interface of this name is turned off.
+using RadioBlocked = std::function<bool(const QByteArray& interfaceName)>;
+
 // One reading of the Wi-Fi state through dump: the interfaces; for each
 // station interface the scan entry it is associated with; for that BSS its
-// station entry. Failures of dump pass through.
-WifiStatus readNl80211Status(const Nl80211Dump& dump);
+// station entry; for each interface not associated, whether its radio is
+// turned off. Failures of dump pass through.
+WifiStatus readNl80211Status(const Nl80211Dump& dump, const RadioBlocked& radioBlocked);

@@ -1,6 +1,7 @@
 #include "platform/nl80211/nl80211_reader.h"
 
 #include "platform/nl80211/nl80211_poll.h"
+#include "platform/nl80211/radio_block.h"
 
 #include <utility>
 
@@ -32,7 +33,8 @@ WifiStatus Nl80211Reader::readThroughChannel()
     }
     return readNl80211Status(
         [this](std::uint8_t command, std::optional<std::uint32_t> interfaceIndex,
-            const std::function<void(nlmsghdr*)>& visit) { channel_->dump(command, interfaceIndex, visit); });
+            const std::function<void(nlmsghdr*)>& visit) { channel_->dump(command, interfaceIndex, visit); },
+        [](const QByteArray& interfaceName) { return radioBlocked(interfaceName); });
 }
 
 bool Nl80211Reader::familyKnown()

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -32,19 +33,23 @@ struct Kernel {
     Replies interfaces;
     std::map<std::uint32_t, Replies> scans;
     std::map<std::uint32_t, Replies> stations;
+    // The interfaces whose radio is turned off, by name.
+    std::set<QByteArray> radiosOff;
 };
 
 WifiStatus readFrom(Kernel kernel)
 {
-    return readNl80211Status([&kernel](std::uint8_t command, std::optional<std::uint32_t> interfaceIndex,
-                                 const std::function<void(nlmsghdr*)>& visit) {
-        Replies& replies = command == NL80211_CMD_GET_INTERFACE ? kernel.interfaces
-            : command == NL80211_CMD_GET_SCAN                   ? kernel.scans[interfaceIndex.value_or(0)]
-                                                                : kernel.stations[interfaceIndex.value_or(0)];
-        for (auto& reply : replies) {
-            visit(reinterpret_cast<nlmsghdr*>(reply.data()));
-        }
-    });
+    return readNl80211Status(
+        [&kernel](std::uint8_t command, std::optional<std::uint32_t> interfaceIndex,
+            const std::function<void(nlmsghdr*)>& visit) {
+            Replies& replies = command == NL80211_CMD_GET_INTERFACE ? kernel.interfaces
+                : command == NL80211_CMD_GET_SCAN                   ? kernel.scans[interfaceIndex.value_or(0)]
+                                                  : kernel.stations[interfaceIndex.value_or(0)];
+            for (auto& reply : replies) {
+                visit(reinterpret_cast<nlmsghdr*>(reply.data()));
+            }
+        },
+        [&kernel](const QByteArray& interfaceName) { return kernel.radiosOff.contains(interfaceName); });
 }
 
 // One station interface, index 3, associated with homeBssid of "HomeNet".
@@ -126,6 +131,23 @@ std::vector<Case> cases()
                             otherBssid, NL80211_BSS_STATUS_AUTHENTICATED, elementsWithSsid("Other"))}}}},
             WifiStatus::blank()},
         {"no wireless interface: no adapter", Kernel{}, WifiStatus::noAdapter()},
+        {"the only interface's radio turned off: radio off",
+            Kernel{.interfaces = {interfaceReply(3)}, .radiosOff = {"wlan3"}}, WifiStatus::radioOff()},
+        {"every interface's radio turned off: radio off",
+            Kernel{.interfaces = {interfaceReply(3), interfaceReply(4, NL80211_IFTYPE_AP)},
+                .radiosOff = {"wlan3", "wlan4"}},
+            WifiStatus::radioOff()},
+        {"one radio off, another on: not connected",
+            Kernel{.interfaces = {interfaceReply(3), interfaceReply(4)}, .radiosOff = {"wlan4"}},
+            WifiStatus::blank()},
+        {"another interface's radio off, this one associated: connected",
+            [] {
+                Kernel kernel = associatedWith({stationReply(homeBssid, {.signal = -60})});
+                kernel.interfaces.push_back(interfaceReply(6));
+                kernel.radiosOff = {"wlan6"};
+                return kernel;
+            }(),
+            home(80, -60)},
         {"an access point's interface is not a client: not connected",
             Kernel{.interfaces = {interfaceReply(4, NL80211_IFTYPE_AP)},
                 .scans = {{4, {scanReply(homeBssid, associated, elementsWithSsid("HomeNet"))}}}},
