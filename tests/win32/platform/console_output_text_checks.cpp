@@ -36,62 +36,48 @@ std::wstring readBack(const std::string& bytes, UINT codePage)
     return text;
 }
 
-std::wstring englishReport(const std::wstring& name)
+// A report in the layout given, with the network's name put in wherever
+// "{name}" stands.
+std::wstring withName(std::wstring layout, const std::wstring& name)
 {
-    return L"\r\nThere is 1 interface on the system:\r\n\r\n"
-           L"    Name                   : Wi-Fi\r\n"
-           L"    State                  : connected\r\n"
-           L"    SSID                   : "
-        + name
-        + L"\r\n"
-          L"    BSSID                  : 9c:53:22:aa:bb:cc\r\n"
-          L"    Receive rate (Mbps)    : 144.4\r\n"
-          L"    Signal                 : 72%\r\n"
-          L"    Profile                : "
-        + name + L"\r\n";
+    const std::wstring mark = L"{name}";
+    for (size_t at = layout.find(mark); at != std::wstring::npos; at = layout.find(mark, at + name.size()))
+        layout.replace(at, mark.size(), name);
+    return layout;
 }
 
-std::wstring russianLabelledReport(const std::wstring& name)
-{
-    return L"\r\nВ системе 1 интерфейс:\r\n\r\n"
-           L"    Имя                    : Беспроводная сеть\r\n"
-           L"    Состояние              : подключено\r\n"
-           L"    SSID                   : "
-        + name
-        + L"\r\n"
-          L"    Скорость приема (Мбит/с) : 144.4\r\n"
-          L"    Сигнал                 : 72%\r\n"
-          L"    Профиль                : "
-        + name + L"\r\n";
-}
+const std::wstring english = L"\r\nThere is 1 interface on the system:\r\n\r\n"
+                             L"    Name                   : Wi-Fi\r\n"
+                             L"    State                  : connected\r\n"
+                             L"    SSID                   : {name}\r\n"
+                             L"    BSSID                  : 9c:53:22:aa:bb:cc\r\n"
+                             L"    Receive rate (Mbps)    : 144.4\r\n"
+                             L"    Signal                 : 72%\r\n"
+                             L"    Profile                : {name}\r\n";
 
-std::wstring ukrainianLabelledReport(const std::wstring& name)
-{
-    return L"\r\nУ системі є 1 інтерфейс:\r\n\r\n"
-           L"    Ім'я                   : Бездротова мережа\r\n"
-           L"    Стан                   : підключено\r\n"
-           L"    SSID                   : "
-        + name
-        + L"\r\n"
-          L"    Швидкість отримання (Мбіт/с) : 400\r\n"
-          L"    Сигнал                 : 91%\r\n"
-          L"    Профіль                : "
-        + name + L"\r\n";
-}
+const std::wstring russian = L"\r\nВ системе 1 интерфейс:\r\n\r\n"
+                             L"    Имя                    : Беспроводная сеть\r\n"
+                             L"    Состояние              : подключено\r\n"
+                             L"    SSID                   : {name}\r\n"
+                             L"    Скорость приема (Мбит/с) : 144.4\r\n"
+                             L"    Сигнал                 : 72%\r\n"
+                             L"    Профиль                : {name}\r\n";
 
-std::wstring japaneseReport(const std::wstring& name)
-{
-    return L"\r\nシステムに 1 インターフェイスがあります:\r\n\r\n"
-           L"    名前                   : Wi-Fi\r\n"
-           L"    状態                   : 接続されました\r\n"
-           L"    SSID                   : "
-        + name
-        + L"\r\n"
-          L"    受信速度 (Mbps)        : 144.4\r\n"
-          L"    シグナル               : 80%\r\n"
-          L"    プロファイル           : "
-        + name + L"\r\n";
-}
+const std::wstring ukrainian = L"\r\nУ системі є 1 інтерфейс:\r\n\r\n"
+                               L"    Ім'я                   : Бездротова мережа\r\n"
+                               L"    Стан                   : підключено\r\n"
+                               L"    SSID                   : {name}\r\n"
+                               L"    Швидкість отримання (Мбіт/с) : 400\r\n"
+                               L"    Сигнал                 : 91%\r\n"
+                               L"    Профіль                : {name}\r\n";
+
+const std::wstring japanese = L"\r\nシステムに 1 インターフェイスがあります:\r\n\r\n"
+                              L"    名前                   : Wi-Fi\r\n"
+                              L"    状態                   : 接続されました\r\n"
+                              L"    SSID                   : {name}\r\n"
+                              L"    受信速度 (Mbps)        : 144.4\r\n"
+                              L"    シグナル               : 80%\r\n"
+                              L"    プロファイル           : {name}\r\n";
 
 } // namespace
 
@@ -143,31 +129,31 @@ TEST_CASE(reportsReadAsWrittenInEveryCodePage)
         UINT writtenIn;
         UINT oemCodePage;
     } cases[] = {
-        {"25H2 in UTF-8 on a Russian system", englishReport(L"Кафе Café ☕"), CP_UTF8, 866},
-        {"25H2 Russian labels in UTF-8", russianLabelledReport(L"Кафе Café ☕"), CP_UTF8, 866},
-        {"25H2 a pictograph alone", englishReport(L"\U0001F600"), CP_UTF8, 866},
-        {"25H2 a cup alone, Russian system", englishReport(L"☕"), CP_UTF8, 866},
-        {"25H2 a cup alone, US system", englishReport(L"☕"), CP_UTF8, 437},
-        {"25H2 Chinese name, Russian system", englishReport(L"咖啡"), CP_UTF8, 866},
-        {"25H2 Japanese name, Russian system", englishReport(L"カフェ"), CP_UTF8, 866},
-        {"25H2 Korean name, Russian system", englishReport(L"카페"), CP_UTF8, 866},
-        {"25H2 accents, Western system", englishReport(L"Café Müller"), CP_UTF8, 850},
-        {"25H2 Japanese report on a Japanese system", japaneseReport(L"カフェ"), CP_UTF8, 932},
-        {"25H2 Cyrillic name, Russian system", englishReport(L"сад"), CP_UTF8, 866},
-        {"English labels, 866: сад", englishReport(L"сад"), 866, 866},
-        {"English labels, 866: тип", englishReport(L"тип"), 866, 866},
-        {"English labels, 866: сон 5G", englishReport(L"сон 5G"), 866, 866},
-        {"English labels, 866: чай", englishReport(L"чай"), 866, 866},
-        {"English labels, 866: Дом", englishReport(L"Дом"), 866, 866},
-        {"Russian labels, 866: сад", russianLabelledReport(L"сад"), 866, 866},
-        {"Russian labels, 866: сон 5G", russianLabelledReport(L"сон 5G"), 866, 866},
-        {"Ukrainian labels, 866: сад", ukrainianLabelledReport(L"сад"), 866, 866},
-        {"Ukrainian labels, 866: тип", ukrainianLabelledReport(L"тип"), 866, 866},
-        {"English labels, 850: accents", englishReport(L"Café Müller Ñandú São"), 850, 850},
-        {"English labels, 437: accents", englishReport(L"Niño Café Größe"), 437, 437},
-        {"Japanese report in 932", japaneseReport(L"aterm-1234ab-g"), 932, 932},
-        {"Japanese report in 932, Japanese name", japaneseReport(L"カフェ"), 932, 932},
-        {"ASCII only", englishReport(L"HomeNet 5G"), 437, 866},
+        {"25H2 in UTF-8 on a Russian system", withName(english, L"Кафе Café ☕"), CP_UTF8, 866},
+        {"25H2 Russian labels in UTF-8", withName(russian, L"Кафе Café ☕"), CP_UTF8, 866},
+        {"25H2 a pictograph alone", withName(english, L"\U0001F600"), CP_UTF8, 866},
+        {"25H2 a cup alone, Russian system", withName(english, L"☕"), CP_UTF8, 866},
+        {"25H2 a cup alone, US system", withName(english, L"☕"), CP_UTF8, 437},
+        {"25H2 Chinese name, Russian system", withName(english, L"咖啡"), CP_UTF8, 866},
+        {"25H2 Japanese name, Russian system", withName(english, L"カフェ"), CP_UTF8, 866},
+        {"25H2 Korean name, Russian system", withName(english, L"카페"), CP_UTF8, 866},
+        {"25H2 accents, Western system", withName(english, L"Café Müller"), CP_UTF8, 850},
+        {"25H2 Japanese report on a Japanese system", withName(japanese, L"カフェ"), CP_UTF8, 932},
+        {"25H2 Cyrillic name, Russian system", withName(english, L"сад"), CP_UTF8, 866},
+        {"English labels, 866: сад", withName(english, L"сад"), 866, 866},
+        {"English labels, 866: тип", withName(english, L"тип"), 866, 866},
+        {"English labels, 866: сон 5G", withName(english, L"сон 5G"), 866, 866},
+        {"English labels, 866: чай", withName(english, L"чай"), 866, 866},
+        {"English labels, 866: Дом", withName(english, L"Дом"), 866, 866},
+        {"Russian labels, 866: сад", withName(russian, L"сад"), 866, 866},
+        {"Russian labels, 866: сон 5G", withName(russian, L"сон 5G"), 866, 866},
+        {"Ukrainian labels, 866: сад", withName(ukrainian, L"сад"), 866, 866},
+        {"Ukrainian labels, 866: тип", withName(ukrainian, L"тип"), 866, 866},
+        {"English labels, 850: accents", withName(english, L"Café Müller Ñandú São"), 850, 850},
+        {"English labels, 437: accents", withName(english, L"Niño Café Größe"), 437, 437},
+        {"Japanese report in 932", withName(japanese, L"aterm-1234ab-g"), 932, 932},
+        {"Japanese report in 932, Japanese name", withName(japanese, L"カフェ"), 932, 932},
+        {"ASCII only", withName(english, L"HomeNet 5G"), 437, 866},
     };
     for (const auto& c : cases) {
         const std::string bytes = encoded(c.text, c.writtenIn);
