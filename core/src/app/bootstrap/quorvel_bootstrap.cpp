@@ -130,6 +130,7 @@ std::vector<Override> QuorvelBootstrap::overrides(
 std::shared_ptr<SettingsService> QuorvelBootstrap::openSettings(const fs::path& folder)
 {
     try {
+        makeQuorvelSettingsFolder(folder);
         return std::make_shared<JsonSettingsService>(folder);
     } catch (const std::exception& failure) {
         const QString reason = QStringLiteral("cannot use the settings folder \"%1\": %2")

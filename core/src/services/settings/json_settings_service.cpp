@@ -30,6 +30,9 @@ using Completion = std::shared_ptr<QPromise<void>>;
 constexpr std::chrono::seconds lockPatience{10};
 // How long a read tries again while the file is unavailable.
 constexpr std::chrono::seconds readPatience{1};
+// How often changes that did not reach the file are tried again: the file
+// may read again, the lock come free, the disk have room.
+constexpr std::chrono::seconds retryInterval{1};
 // How long the store, after asking its writing thread to stop, gives it to
 // end: one waiting for the lock or reading again ends within milliseconds.
 constexpr std::chrono::milliseconds stopPatience{100};
@@ -62,9 +65,12 @@ public:
     // Where a write stands, which tells what held it up.
     enum class Stage { idle, waitingForTheLock, reading, writing, replacing };
 
-    Writer(fs::path settingsFile, SettingsDocument values)
+    // unavailable: why the file could not be read at start, which the
+    // error output has heard of already.
+    Writer(fs::path settingsFile, SettingsDocument values, std::error_code unavailable)
         : settingsFile_(std::move(settingsFile))
         , values_(std::move(values))
+        , reported_(unavailable)
     {
     }
 
@@ -89,13 +95,19 @@ public:
         wake_.notify_all();
     }
 
-    // The writing thread: one write whenever sets wait for one; once the
+    // The writing thread: one write whenever sets wait for one, and while
+    // changes have not reached the file, one every retryInterval; once the
     // store closes, one last write of whatever is not written yet.
     void run()
     {
         std::unique_lock lock(mutex_);
+        const auto called = [this] { return !waiting_.empty() || closing_; };
         for (;;) {
-            wake_.wait(lock, [this] { return !waiting_.empty() || closing_; });
+            if (unwritten_.empty()) {
+                wake_.wait(lock, called);
+            } else {
+                wake_.wait_for(lock, retryInterval, called);
+            }
             const bool last = closing_;
             if (stop_.stop_requested() || (last && waiting_.empty() && unwritten_.empty())) {
                 break;
@@ -171,9 +183,14 @@ private:
         std::vector<Completion> written;
         bool taken = false;
         try {
-            const fs::path target = settingsFileTarget(settingsFile_);
+            const SettingsFileTarget target = settingsFileTarget(settingsFile_);
+            // A file the store must not use is left before its folder is
+            // locked: no lock file appears beside someone's .bashrc.
+            if (target.refusal || target.throughLink) {
+                throwIfUnavailable(loadSettingsFile(target, std::chrono::milliseconds(0)));
+            }
             enter(Stage::waitingForTheLock);
-            const SettingsFolderLock folderLock(target.parent_path(), lockPatience, stop_.get_token());
+            const SettingsFolderLock folderLock(target.path.parent_path(), lockPatience, stop_.get_token());
             // Whatever was set while the lock was awaited goes along.
             Changes changes;
             {
@@ -184,25 +201,25 @@ private:
                 taken = true;
             }
             const LoadedSettingsFile file = loadSettingsFile(target, readPatience, stop_.get_token());
-            if (file.outcome == LoadedSettingsFile::Outcome::unavailable) {
-                throw fs::filesystem_error(
-                    "settings.json could not be read just now, and is left as it is", target, file.error);
-            }
+            throwIfUnavailable(file);
             SettingsDocument document = file.outcome == LoadedSettingsFile::Outcome::read ? file.document : copy();
             for (const auto& [key, value] : changes) {
                 document.setText(key, value);
             }
             enter(Stage::writing);
-            writeSettingsFile(target, document.toText(), renameReplacing, [&] {
+            writeSettingsFile(target.path, document.toText(), renameReplacing, [&] {
                 beginReplacing();
                 if (file.outcome == LoadedSettingsFile::Outcome::unreadable) {
-                    setAside(target);
+                    setAside(target.path);
                 }
             });
             const std::lock_guard lock(mutex_);
             stage_ = Stage::idle;
             // A key set again meanwhile stays for the write that set it.
             std::erase_if(unwritten_, [&](const auto& change) { return holds(changes, change.first, change.second); });
+            if (std::exchange(reported_, {})) {
+                std::fprintf(stderr, "settings.json can be used again; the changes made meanwhile are saved.\n");
+            }
         } catch (const std::exception& error) {
             const std::lock_guard lock(mutex_);
             stage_ = Stage::idle;
@@ -210,12 +227,16 @@ private:
                 written = std::exchange(waiting_, {});
             }
             // Once the store has given up on it at closing, it said what was
-            // not saved.
-            if (!stop_.stop_requested()) {
+            // not saved. A failure the error output has heard of is not
+            // repeated at each try.
+            const auto* fileError = dynamic_cast<const fs::filesystem_error*>(&error);
+            const std::error_code code = fileError ? fileError->code() : std::error_code();
+            if (!stop_.stop_requested() && (!code || code != reported_)) {
                 // The callers may ignore the completion; the error output
-                // still hears of the failure, once. Standard error, not the
+                // still hears of the failure. Standard error, not the
                 // toolkit's warnings: on Windows those go only to a debugger.
                 std::fprintf(stderr, "Writing the settings failed: %s\n", error.what());
+                reported_ = code ? code : std::make_error_code(std::errc::io_error);
             }
             for (const Completion& completion : written) {
                 completion->setException(std::current_exception());
@@ -244,6 +265,14 @@ private:
         stage_ = Stage::replacing;
     }
 
+    // Fails the write, leaving the file as it is, when it cannot be used.
+    void throwIfUnavailable(const LoadedSettingsFile& file) const
+    {
+        if (file.outcome == LoadedSettingsFile::Outcome::unavailable) {
+            throw fs::filesystem_error("settings.json cannot be used, and is left as it is", settingsFile_, file.error);
+        }
+    }
+
     static void setAside(const fs::path& target)
     {
         const fs::path aside = setUnreadableFileAside(target);
@@ -265,6 +294,9 @@ private:
     // The completions of the sets no write has taken up yet.
     std::vector<Completion> waiting_;
     Stage stage_ = Stage::idle;
+    // The failure the error output heard of last, while changes wait to be
+    // written; nothing once they are.
+    std::error_code reported_;
     bool closing_ = false;
     bool ended_ = false;
     std::stop_source stop_;
@@ -276,10 +308,14 @@ JsonSettingsService::JsonSettingsService(const fs::path& folder, std::chrono::mi
 {
     const LoadedSettingsFile file = loadSettingsFile(settingsFileTarget(settingsFile_), readPatience);
     if (file.outcome == LoadedSettingsFile::Outcome::unavailable) {
-        throw fs::filesystem_error(
-            "settings.json could not be read just now, and is left as it is", settingsFile_, file.error);
+        // The store stays: what is changed meanwhile reaches the file once
+        // it can be used again.
+        std::fprintf(stderr,
+            "settings.json cannot be used (%s); the settings start from their defaults, and changes are "
+            "written to it once it can be.\n",
+            file.error.message().c_str());
     }
-    writer_ = std::make_shared<Writer>(settingsFile_, file.document);
+    writer_ = std::make_shared<Writer>(settingsFile_, file.document, file.error);
     writing_ = std::thread([writer = writer_] { writer->run(); });
 }
 

@@ -18,8 +18,12 @@
 // the lock go with that write. A settings.json that exists but can never be
 // read as settings is set aside under a dated name before the first write
 // over it, never lost; one that cannot be read for a reason that may pass is
-// never replaced. A settings.json that is a symbolic link is written where
-// the link leads, and stays a link.
+// never replaced: changes wait in memory and are tried again every second,
+// so that they reach the file as soon as it reads again, at the latest with
+// the next change or at closing. A settings.json that is a symbolic link is
+// written where the link leads, and stays a link; but only a link of this
+// user's (see settingsFileTarget), and only while the file it leads to reads
+// as settings: anything else there is the user's and is left alone.
 class JsonSettingsService final : public SettingsService {
 public:
     // How long the store, when it goes, waits for its last changes to reach
@@ -28,18 +32,17 @@ public:
     static constexpr std::chrono::milliseconds defaultClosingPatience{1500};
 
     // Creates the folder (with its parents) when missing and loads the file;
-    // a missing or unreadable file gives empty settings and stays untouched.
-    // The folder is a path as the system spells it, byte for byte.
+    // a missing, unreadable or unavailable file gives empty settings and
+    // stays untouched; the error output hears once of one that cannot be
+    // used. The folder is a path as the system spells it, byte for byte.
     // Throws std::filesystem::filesystem_error when the folder cannot be
-    // made, or when settings.json is there but cannot be read for a reason
-    // that may pass (it stays untouched; settings for this run then belong
-    // in memory only).
+    // made.
     explicit JsonSettingsService(
         const std::filesystem::path& folder, std::chrono::milliseconds closingPatience = defaultClosingPatience);
     // Writes what has not reached the file yet, all in one write, and waits
     // for it up to closingPatience. A write that cannot finish by then is
-    // abandoned before it replaces the file, and the values it held are
-    // named on the error output as not saved.
+    // abandoned before it replaces the file; the values that did not reach
+    // the file are named on the error output as not saved.
     ~JsonSettingsService() override;
 
     std::optional<QString> getString(const QString& key) const override;

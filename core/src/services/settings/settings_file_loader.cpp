@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <string>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -24,7 +25,8 @@ bool writtenLately(const fs::path& file)
     std::error_code error;
     const fs::file_time_type written = fs::last_write_time(file, error);
     // What cannot be looked at cannot be told old either.
-    return error || written > fs::file_time_type::clock::now() - unfinishedFileAge;
+    const auto now = fs::file_time_type::clock::now();
+    return error || (written > now - unfinishedFileAge && written <= now + writerClockAhead);
 }
 
 // The file as it stands now; unavailable with its error where trying again
@@ -80,4 +82,21 @@ LoadedSettingsFile loadSettingsFile(const fs::path& file, std::chrono::milliseco
             return loaded;
         }
     }
+}
+
+LoadedSettingsFile loadSettingsFile(
+    const SettingsFileTarget& target, std::chrono::milliseconds patience, std::stop_token stop)
+{
+    LoadedSettingsFile loaded;
+    if (target.refusal) {
+        loaded.outcome = LoadedSettingsFile::Outcome::unavailable;
+        loaded.error = target.refusal;
+        return loaded;
+    }
+    loaded = loadSettingsFile(target.path, patience, std::move(stop));
+    if (target.throughLink && loaded.outcome == LoadedSettingsFile::Outcome::unreadable) {
+        loaded.outcome = LoadedSettingsFile::Outcome::unavailable;
+        loaded.error = SettingsLinkRefusal::leadsToNoSettings;
+    }
+    return loaded;
 }

@@ -3,6 +3,7 @@
 // Free of Qt on purpose: the Windows build tests this unit on its own.
 
 #include "services/settings/settings_document.h"
+#include "services/settings/settings_file_target.h"
 
 #include <chrono>
 #include <filesystem>
@@ -11,8 +12,14 @@
 
 // A settings file that does not make sense but was written this recently
 // may still be in the middle of being written, by a program that writes in
-// place (a copy, an editor, a sync client); older, it is what it is.
+// place (a copy, an editor, a sync client); older, it is what it is. So is
+// one stamped in the future (a clock set back, a backup restored): it
+// cannot be told apart from a finished one by its age, and taking it for
+// one still being written would leave it so until the clock catches up.
 inline constexpr std::chrono::seconds unfinishedFileAge{10};
+// How far ahead of this clock a file written just now may be stamped: by
+// the clock of a file server, or at the coarser step of a file system.
+inline constexpr std::chrono::seconds writerClockAhead{2};
 
 // What the settings file holds, as far as it could be told.
 struct LoadedSettingsFile {
@@ -27,7 +34,9 @@ struct LoadedSettingsFile {
         unreadable,
         // Not read for a reason that may pass (error tells which): the
         // system refused to open or read it, or another program was still
-        // writing it. What it holds is unknown, so it must not be replaced.
+        // writing it; or not to be used at all (a SettingsLinkRefusal). What
+        // it holds is unknown, or none of the store's business, so it must
+        // not be replaced.
         unavailable,
     };
 
@@ -44,3 +53,10 @@ std::error_code stillBeingWritten();
 // such a file is most often free again, or finished, a moment later.
 LoadedSettingsFile loadSettingsFile(
     const std::filesystem::path& file, std::chrono::milliseconds patience, std::stop_token stop = {});
+
+// Reads the settings where target leads, as loadSettingsFile does. A refused
+// target is unavailable for its refusal, and so is a file reached through a
+// link that does not read as settings (SettingsLinkRefusal::leadsToNoSettings):
+// such a file is the user's, never set aside or replaced.
+LoadedSettingsFile loadSettingsFile(
+    const SettingsFileTarget& target, std::chrono::milliseconds patience, std::stop_token stop = {});

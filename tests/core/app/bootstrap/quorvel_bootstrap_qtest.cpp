@@ -21,6 +21,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include <unistd.h>
+
 namespace {
 
 const char* const environmentNames[] = {"QUORVEL_DATA_DIR", "APPDATA", "XDG_CONFIG_HOME", "HOME"};
@@ -145,8 +147,10 @@ void QuorvelBootstrapTest::settingsDirectory_data()
                                                      << "/h/.config/Quorvel/korvane";
     QTest::newRow("home") << absent << absent << absent << "/h"
                           << "/h/.config/Quorvel/korvane";
-    QTest::newRow("nothing: temporary folder")
-        << absent << absent << absent << absent << temp + "/Quorvel/korvane";
+    // A folder of the user's own there: anyone may make names in it.
+    QTest::newRow("nothing: the user's own folder in the temporary folder")
+        << absent << absent << absent << absent
+        << temp + "/Quorvel-" + QString::number(::geteuid()) + "/korvane";
 }
 
 void QuorvelBootstrapTest::settingsDirectory()

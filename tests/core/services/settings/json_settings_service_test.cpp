@@ -283,43 +283,114 @@ TEST_F(JsonSettings, WritesThroughALinkToWhereItLeads)
     EXPECT_EQ(names, (std::set<fs::path>{"settings.json", "settings.json.lock"}));
 }
 
-TEST_F(JsonSettings, SetsAnUnreadableFileAsideWhereTheLinkLeads)
+namespace {
+
+// The names in folder, for a look at what a write left there.
+std::set<fs::path> namesIn(const fs::path& folder)
 {
-    const fs::path dotfiles = fs::path(root_.path().toStdString()) / "dotfiles";
-    fs::create_directories(dotfiles);
-    writeBytes(dotfiles / "settings.json", "{\"locale\": de}");
-    fs::create_directories(folder_);
-    fs::create_symlink(dotfiles / "settings.json", file_);
-    {
-        CapturedStandardError errors;
-        JsonSettingsService settings(folder_);
-        settings.setString(QStringLiteral("themeMode"), QStringLiteral("dark")).waitForFinished();
+    std::set<fs::path> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.insert(entry.path().filename());
     }
-    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(file_)));
-    EXPECT_EQ(readBytes(file_), "{\n  \"themeMode\": \"dark\"\n}");
-    int aside = 0;
-    for (const auto& entry : fs::directory_iterator(dotfiles)) {
-        if (entry.path().filename().string().starts_with("settings.json.unreadable-")) {
-            EXPECT_EQ(readBytes(entry.path()), "{\"locale\": de}");
-            ++aside;
-        }
-    }
-    EXPECT_EQ(aside, 1);
+    return names;
 }
 
-TEST_F(JsonSettings, AFileThatCannotBeReadJustNowIsNeitherLoadedNorTouched)
+// Waits up to ten seconds for the file to hold bytes.
+bool holdsWithin(const fs::path& file, const std::string& bytes)
+{
+    for (int tries = 0; tries < 1000 && readBytes(file) != bytes; ++tries) {
+        std::this_thread::sleep_for(10ms);
+    }
+    return readBytes(file) == bytes;
+}
+
+} // namespace
+
+TEST_F(JsonSettings, ALinkToAFileThatIsNotSettingsLeavesItAsItIs)
+{
+    // A link gone astray, or planted: it leads to a file of the user's that
+    // is no settings file.
+    const fs::path home = fs::path(root_.path().toStdString()) / "home";
+    fs::create_directories(home);
+    const std::string profile = "# ~/.bashrc\nexport EDITOR=vi\n";
+    writeBytes(home / ".bashrc", profile);
+    fs::create_directories(folder_);
+    fs::create_symlink(home / ".bashrc", file_);
+    CapturedStandardError errors;
+    {
+        JsonSettingsService settings(folder_);
+        EXPECT_EQ(settings.getString(QStringLiteral("locale")), std::nullopt);
+        QFuture<void> first = settings.setString(QStringLiteral("themeMode"), QStringLiteral("dark"));
+        EXPECT_THROW(first.waitForFinished(), fs::filesystem_error);
+        EXPECT_EQ(settings.getString(QStringLiteral("themeMode")), QStringLiteral("dark"));
+        QFuture<void> second = settings.setString(QStringLiteral("themeMode"), QStringLiteral("light"));
+        EXPECT_THROW(second.waitForFinished(), fs::filesystem_error);
+    }
+    EXPECT_EQ(readBytes(home / ".bashrc"), profile);
+    EXPECT_EQ(namesIn(home), std::set<fs::path>{".bashrc"});
+    EXPECT_EQ(namesIn(folder_), std::set<fs::path>{"settings.json"});
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(file_)));
+    const QString said = errors.text();
+    EXPECT_EQ(said.count(u"does not read as settings"), 1) << said.toStdString();
+    EXPECT_TRUE(said.contains(u"not saved before closing")) << said.toStdString();
+}
+
+TEST_F(JsonSettings, ADanglingLinkIsUnavailableAndWrittenThroughOnceItLeadsToSettings)
+{
+    // Dotfiles on a drive that is not mounted yet.
+    const fs::path dotfiles = fs::path(root_.path().toStdString()) / "media" / "dotfiles";
+    fs::create_directories(folder_);
+    fs::create_symlink(dotfiles / "settings.json", file_);
+    CapturedStandardError errors;
+    JsonSettingsService settings(folder_);
+    QFuture<void> write = settings.setString(QStringLiteral("themeMode"), QStringLiteral("dark"));
+    EXPECT_THROW(write.waitForFinished(), fs::filesystem_error);
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(file_)));
+    EXPECT_EQ(namesIn(folder_), std::set<fs::path>{"settings.json"});
+
+    // Mounted: the change reaches it without another.
+    fs::create_directories(dotfiles);
+    writeBytes(dotfiles / "settings.json", "{\n  \"locale\": \"de\"\n}");
+    EXPECT_TRUE(holdsWithin(dotfiles / "settings.json", "{\n  \"locale\": \"de\",\n  \"themeMode\": \"dark\"\n}"));
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(file_)));
+}
+
+TEST_F(JsonSettings, AFileThatCannotBeReadAtStartIsLeftAndTheChangesReachItOnceItReads)
 {
     // Another program is still writing it, and takes longer than the store
-    // tries again; or the system refuses to read it (EIO).
+    // tries again at start.
     givenFile("{\n  \"locale\": \"de\",\n  \"theme");
-    EXPECT_THROW(JsonSettingsService settings(folder_), fs::filesystem_error);
-    EXPECT_EQ(readBytes(file_), "{\n  \"locale\": \"de\",\n  \"theme");
+    CapturedStandardError errors;
+    {
+        JsonSettingsService settings(folder_);
+        EXPECT_EQ(settings.getString(QStringLiteral("locale")), std::nullopt);
+        EXPECT_EQ(readBytes(file_), "{\n  \"locale\": \"de\",\n  \"theme");
+        QFuture<void> write = settings.setString(QStringLiteral("themeMode"), QStringLiteral("dark"));
+        EXPECT_THROW(write.waitForFinished(), fs::filesystem_error);
+        EXPECT_EQ(readBytes(file_), "{\n  \"locale\": \"de\",\n  \"theme");
 
-    fs::remove(file_);
+        // Finished: the change is merged with what it holds, without another.
+        givenFile("{\n  \"locale\": \"de\",\n  \"themeMode\": \"light\"\n}");
+        EXPECT_TRUE(holdsWithin(file_, "{\n  \"locale\": \"de\",\n  \"themeMode\": \"dark\"\n}"));
+    }
+    const QString said = errors.text();
+    EXPECT_EQ(said.count(u"another program is still writing it"), 1) << said.toStdString();
+    EXPECT_TRUE(said.contains(u"changes made meanwhile are saved")) << said.toStdString();
+}
+
+TEST_F(JsonSettings, AFileTheSystemRefusesToReadIsNeitherLoadedNorTouched)
+{
+    // EIO: this process's memory at address 0.
+    fs::create_directories(folder_);
     fs::create_symlink("/proc/self/mem", file_);
-    EXPECT_THROW(JsonSettingsService settings(folder_), fs::filesystem_error);
+    CapturedStandardError errors;
+    {
+        JsonSettingsService settings(folder_);
+        settings.setString(QStringLiteral("themeMode"), QStringLiteral("dark"));
+    }
     EXPECT_EQ(fs::read_symlink(file_), "/proc/self/mem");
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
+    EXPECT_EQ(namesIn(folder_), std::set<fs::path>{"settings.json"});
+    EXPECT_TRUE(errors.text().contains(u"themeMode \"dark\"")) << errors.text().toStdString();
 }
 
 TEST_F(JsonSettings, AWriteThatCannotReadTheFileJustNowLeavesItAndKeepsTheChange)

@@ -78,6 +78,12 @@ TEST_F(SettingsFileLoader, TellsMissingReadAndUnreadableApartAtOnce)
     EXPECT_EQ(load().outcome, Outcome::unreadable);
     givenFile("", 60min);
     EXPECT_EQ(load().outcome, Outcome::unreadable);
+    // Stamped a day ahead (a clock set back, a backup restored): not a
+    // write under way, however cut off.
+    for (const std::string& bytes : {std::string(), std::string("{\"locale\": \"d")}) {
+        givenFile(bytes, -24h);
+        EXPECT_EQ(load().outcome, Outcome::unreadable) << bytes;
+    }
 }
 
 TEST_F(SettingsFileLoader, AFileCutOffJustNowIsStillBeingWritten)
