@@ -1,3 +1,4 @@
+#include "services/settings/settings_file_loader.h"
 #include "services/settings/settings_file_target.h"
 #include "services/settings/settings_file_writer.h"
 #include "support/check.h"
@@ -171,11 +172,31 @@ TEST_CASE(linkedSettingsFileIsWrittenWhereItLeads)
     CHECK(makeLink(target.parent_path(), L"dotfiles/settings.json", L"settings.json"));
     CHECK_EQ(contentOf(target), std::string("{\"locale\": \"en\"}"));
 
-    writeSettingsFile(settingsFileTarget(target), "{\n  \"locale\": \"ru\"\n}");
+    const SettingsFileTarget linked = settingsFileTarget(target);
+    CHECK(linked.throughLink && !linked.refusal);
+    writeSettingsFile(linked.path, "{\n  \"locale\": \"ru\"\n}");
     CHECK_EQ(contentOf(dotfile), std::string("{\n  \"locale\": \"ru\"\n}"));
     CHECK_EQ(contentOf(target), std::string("{\n  \"locale\": \"ru\"\n}"));
-    // A file that is no link is its own.
+    // A file that is no link is its own, however the folder is spelled.
     const fs::path plain = freshSettingsFile(L"korvane-settings-plain");
     writeFile(plain, "{}");
-    CHECK(fs::equivalent(settingsFileTarget(plain), plain));
+    const SettingsFileTarget own = settingsFileTarget(plain);
+    CHECK(fs::equivalent(own.path, plain) && !own.throughLink && !own.refusal);
+}
+
+TEST_CASE(linkToAFileThatIsNotSettingsIsUnavailableAndLeftAsItIs)
+{
+    // A link gone astray, or planted: a file of the user's that is no
+    // settings file must never be set aside or replaced.
+    const fs::path target = freshSettingsFile(L"korvane-settings-astray");
+    const fs::path profile = target.parent_path() / "home" / "profile.ps1";
+    fs::create_directory(profile.parent_path());
+    writeFile(profile, "Set-Alias ll Get-ChildItem\r\n");
+    CHECK(makeLink(target.parent_path(), L"home/profile.ps1", L"settings.json"));
+    const SettingsFileTarget linked = settingsFileTarget(target);
+    CHECK(linked.throughLink);
+    const LoadedSettingsFile loaded = loadSettingsFile(linked, std::chrono::milliseconds(0));
+    CHECK(loaded.outcome == LoadedSettingsFile::Outcome::unavailable);
+    CHECK(loaded.error == SettingsLinkRefusal::leadsToNoSettings);
+    CHECK_EQ(contentOf(profile), std::string("Set-Alias ll Get-ChildItem\r\n"));
 }
