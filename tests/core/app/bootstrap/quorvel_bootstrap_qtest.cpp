@@ -299,10 +299,12 @@ void QuorvelBootstrapTest::settingsFileStillBeingWrittenIsNeverWrittenOver()
     QFuture<void> started = QuorvelBootstrap::run(quorvelTestSpec(), plainHome(), {}, engine.binding());
     QVERIFY(QTest::qWaitFor([&] { return started.isFinished(); }, 10000));
     // A first start stores the language it chose: never over this file, nor
-    // by setting it aside. Such a write takes milliseconds.
+    // by setting it aside. Such a write takes milliseconds. The lock file may
+    // stand beside it.
     QTest::qWait(1000);
-    QCOMPARE(QDir(data.filePath("korvane")).entryList(QDir::Files | QDir::NoDotAndDotDot),
-        QStringList{"settings.json"});
+    QStringList files = QDir(data.filePath("korvane")).entryList(QDir::Files | QDir::NoDotAndDotDot);
+    files.removeAll(QStringLiteral("settings.json.lock"));
+    QCOMPARE(files, QStringList{"settings.json"});
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), partial);
 }

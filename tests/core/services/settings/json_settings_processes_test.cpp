@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include <filesystem>
+#include <iterator>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -171,10 +172,36 @@ INSTANTIATE_TEST_SUITE_P(Files, JsonSettingsUnreadableFile,
         UnreadableFile{"notUtf8", Kind::bytes, "{\"locale\": \"d\xE9\"}"},
         UnreadableFile{"overOneMebibyte", Kind::bytes,
             "{\"locale\": \"de\", \"pad\": \"" + std::string(1024 * 1024, 'x') + "\"}"},
-        UnreadableFile{"fifo", Kind::fifo, {}}, UnreadableFile{"linkToDevZero", Kind::linkToDevZero, {}},
-        UnreadableFile{"linkToItself", Kind::linkToItself, {}},
-        UnreadableFile{"danglingLink", Kind::danglingLink, {}},
+        UnreadableFile{"fifo", Kind::fifo, {}},
         UnreadableFile{"folder", Kind::folder, "{\"locale\": \"de\"}"}),
+    [](const testing::TestParamInfo<UnreadableFile>& param) { return std::string(param.param.name); });
+
+class JsonSettingsUnusableLink : public JsonSettingsUnreadableFile { };
+
+// A link that leads to no file (a device, itself, nowhere: a drive not
+// mounted yet) is no broken settings file to set aside: the settings are
+// unavailable, the start completes, and the link stays as it is.
+TEST_P(JsonSettingsUnusableLink, StartUpCompletesAndTheLinkStaysAsItIs)
+{
+    QTemporaryDir root;
+    const fs::path folder = root.path().toStdString();
+    const fs::path file = folder / "settings.json";
+    make(file, GetParam());
+
+    SetterProcess store(folder, QStringLiteral("themeMode"));
+    ASSERT_EQ(store.nextLine(), "ready") << "start-up did not complete";
+    store.set("dark");
+    EXPECT_EQ(store.nextLine(), "failed");
+    store.finish();
+
+    EXPECT_TRUE(isTheOriginal(file, GetParam()));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, JsonSettingsUnusableLink,
+    testing::Values(UnreadableFile{"linkToDevZero", Kind::linkToDevZero, {}},
+        UnreadableFile{"linkToItself", Kind::linkToItself, {}},
+        UnreadableFile{"danglingLink", Kind::danglingLink, {}}),
     [](const testing::TestParamInfo<UnreadableFile>& param) { return std::string(param.param.name); });
 
 // Two running stores, each changing its own preference at the same moment,
