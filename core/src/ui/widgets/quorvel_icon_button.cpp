@@ -1,11 +1,14 @@
 #include "ui/widgets/quorvel_icon_button.h"
 
+#include "ui/widgets/accessible_text.h"
 #include "ui/widgets/quorvel_focus_ring.h"
 #include "ui/widgets/return_press.h"
 
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMouseEvent>
 
 namespace {
 
@@ -19,6 +22,16 @@ public:
     }
 
     QAccessible::Role role() const override { return menu() ? QAccessible::ButtonMenu : QAccessible::Button; }
+
+    // The tooltip is the button's name already; spoken again as its
+    // description it would only repeat it.
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Description) {
+            return widget()->accessibleDescription();
+        }
+        return QAccessibleWidget::text(kind);
+    }
 
     QAccessible::State state() const override
     {
@@ -48,6 +61,7 @@ public:
     void doAction(const QString& action) override
     {
         if (action == pressAction() || action == showMenuAction()) {
+            button()->menuFromKeyboard();
             // A menu runs a loop of its own while it is open: it opens once
             // the caller has had its answer.
             QMetaObject::invokeMethod(button(), &QAbstractButton::click, Qt::QueuedConnection);
@@ -60,6 +74,24 @@ private:
     QuorvelIconButton* button() const { return static_cast<QuorvelIconButton*>(widget()); }
     QMenu* menu() const { return button()->menu(); }
 };
+
+// The entry a menu opened by the keyboard starts on.
+QAction* currentEntry(const QMenu& menu)
+{
+    QAction* first = nullptr;
+    for (QAction* entry : menu.actions()) {
+        if (entry->isSeparator() || !entry->isVisible() || !entry->isEnabled()) {
+            continue;
+        }
+        if (entry->isChecked()) {
+            return entry;
+        }
+        if (first == nullptr) {
+            first = entry;
+        }
+    }
+    return first;
+}
 
 QAccessibleInterface* iconButtonAccessible(const QString& className, QObject* object)
 {
@@ -94,15 +126,47 @@ void QuorvelIconButton::setGlyph(MaterialIcon icon)
 void QuorvelIconButton::setLabel(const QString& words)
 {
     setToolTip(words);
-    setAccessibleName(words);
+    setAccessibleNameWhenChanged(this, words);
     // An open menu is announced by the same words.
     if (menu() != nullptr) {
-        menu()->setAccessibleName(words);
+        setAccessibleNameWhenChanged(menu(), words);
     }
+}
+
+void QuorvelIconButton::menuFromKeyboard()
+{
+    if (menu() != nullptr) {
+        openingFromKeyboard_ = true;
+        menu()->installEventFilter(this);
+    }
+}
+
+bool QuorvelIconButton::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == menu() && event->type() == QEvent::Show && openingFromKeyboard_) {
+        openingFromKeyboard_ = false;
+        // Opened by the keyboard, the menu starts on its current entry, the
+        // checked one, or else the first, so that a screen reader has the menu
+        // and that entry to announce and the arrows move from there. The menu
+        // takes the entry once it is up; before, it starts with none.
+        QMenu* shown = menu();
+        QMetaObject::invokeMethod(
+            shown, [shown] { shown->setActiveAction(currentEntry(*shown)); }, Qt::QueuedConnection);
+    }
+    return QToolButton::eventFilter(watched, event);
+}
+
+void QuorvelIconButton::mousePressEvent(QMouseEvent* event)
+{
+    openingFromKeyboard_ = false;
+    QToolButton::mousePressEvent(event);
 }
 
 void QuorvelIconButton::keyPressEvent(QKeyEvent* event)
 {
+    if (isReturnPress(*event) || event->key() == Qt::Key_Space) {
+        menuFromKeyboard();
+    }
     if (isReturnPress(*event)) {
         // A button with an instant menu opens it here, as a press of Space.
         click();

@@ -8,7 +8,8 @@
 // pixels across. The glyph means nothing to assistive technology, so the
 // button is named by the words of its tooltip; and Return and Enter press it
 // as Space does. A button with a menu shows the menu to assistive technology
-// as its child, and opens it on its show-menu action.
+// as its child, and opens it on its show-menu action; opened so or by the
+// keyboard, the menu starts on its checked entry, or else its first.
 class QuorvelIconButton : public QToolButton {
     Q_OBJECT
 public:
@@ -19,6 +20,15 @@ public:
     // button and for its menu; set after the menu.
     void setLabel(const QString& words);
 
+    // The next opening of the menu comes from the keyboard or from
+    // assistive technology, not from the pointer.
+    void menuFromKeyboard();
+
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool openingFromKeyboard_ = false;
 };
