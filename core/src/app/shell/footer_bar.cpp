@@ -1,6 +1,7 @@
 #include "app/shell/footer_bar.h"
 
 #include "platform/open_url/open_url.h"
+#include "ui/widgets/accessible_text.h"
 #include "ui/widgets/material_icon.h"
 #include "ui/widgets/quorvel_elided_label.h"
 #include "ui/widgets/quorvel_focus_ring.h"
@@ -11,10 +12,26 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QUrl>
+#include <QUrlQuery>
 
 #include <algorithm>
 
 namespace {
+
+QString untrackedAddress(const QString& address)
+{
+    QUrl url(address);
+    QUrlQuery query(url);
+    const auto items = query.queryItems();
+    for (const auto& [key, value] : items) {
+        if (key.startsWith(QLatin1String("utm_"))) {
+            query.removeAllQueryItems(key);
+        }
+    }
+    url.setQuery(query);
+    return url.toString();
+}
 
 // The footer as assistive technology sees it: a link, which its press
 // action follows. Its name says all there is: the icon and the text inside
@@ -24,6 +41,17 @@ public:
     explicit FooterLinkAccessible(FooterBar* footer)
         : QAccessibleWidget(footer, QAccessible::Link)
     {
+    }
+
+    // Its description is where it leads, without the tracking parameters:
+    // the address itself, which a hover shows, would be read out to the last
+    // parameter on every visit.
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Description) {
+            return untrackedAddress(static_cast<const FooterBar*>(widget())->address());
+        }
+        return QAccessibleWidget::text(kind);
     }
 
     int childCount() const override { return 0; }
@@ -97,7 +125,7 @@ void FooterBar::setContent(
     const AppSpec& spec, const QString& tagline, const QString& feedback, const QString& address)
 {
     text_->setText(spec.company + QStringLiteral(" — ") + tagline + QStringLiteral(" · ") + feedback);
-    setAccessibleName(text_->text());
+    setAccessibleNameWhenChanged(this, text_->text());
     setToolTip(address);
     focusRing_->follow();
 }

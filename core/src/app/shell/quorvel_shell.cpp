@@ -94,13 +94,14 @@ QuorvelShell::QuorvelShell(ProviderContainer& container, std::unique_ptr<QWidget
     overflowButton_->setMenu(overflow);
     bar->addWidget(overflowButton_);
 
-    footer_ = new FooterBar(this);
-
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(topBar);
     layout->addWidget(child.release(), 1);
+    // Made after the content is taken in, the footer comes after the
+    // content's controls in the Tab order too, as on screen.
+    footer_ = new FooterBar(this);
     layout->addWidget(footer_);
 
     render();

@@ -32,7 +32,7 @@ ThemeData QuorvelTheme::build(Brightness brightness)
         .appBarTheme = {.backgroundColor = scheme.surface, .scrolledUnderElevation = 1},
         .cardTheme = {.color = scheme.surfaceContainerLow,
             .elevation = 0,
-            .cornerRadius = 12,
+            .cornerRadius = cardRadius,
             .outlineColor = withOpacity(scheme.outlineVariant, 0.5),
             .outlineWidth = 1},
         .dividerTheme = {.space = 1, .thickness = 1, .color = scheme.outlineVariant},

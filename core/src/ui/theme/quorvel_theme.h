@@ -12,6 +12,8 @@ public:
     static constexpr QRgb seedColor = 0xFF3D5AFE;
     // The corners of the buttons and fields in both themes.
     static constexpr qreal controlRadius = 10;
+    // The corners of the cards (the graph, the info box).
+    static constexpr qreal cardRadius = 12;
 
     static ThemeData light();
     static ThemeData dark();

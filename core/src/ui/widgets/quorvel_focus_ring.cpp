@@ -16,13 +16,26 @@ const int reach = static_cast<int>(std::ceil(QuorvelFocusRing::offset + QuorvelF
 } // namespace
 
 QuorvelFocusRing::QuorvelFocusRing(QWidget* control, qreal cornerRadius)
-    : QuorvelFocusRing(control, {}, cornerRadius)
+    : QuorvelFocusRing(control, std::function<QRect()>(), cornerRadius)
 {
+}
+
+QuorvelFocusRing::QuorvelFocusRing(QWidget* control, QWidget* holder, qreal cornerRadius)
+    : QuorvelFocusRing(control, std::function<QRect()>(), cornerRadius)
+{
+    inParent_ = false;
+    setParent(holder);
+    // The control moves in the holder when anything between them moves.
+    for (QWidget* between = control->parentWidget(); between != nullptr && between != holder;
+         between = between->parentWidget()) {
+        between->installEventFilter(this);
+    }
 }
 
 QuorvelFocusRing::QuorvelFocusRing(QWidget* control, std::function<QRect()> part, qreal cornerRadius)
     : QFocusFrame(part ? control : control->parentWidget())
     , control_(control)
+    , inParent_(!part)
     , part_(std::move(part))
     , cornerRadius_(cornerRadius)
 {
@@ -36,6 +49,9 @@ QuorvelFocusRing::QuorvelFocusRing(QWidget* control, std::function<QRect()> part
 bool QuorvelFocusRing::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != control_) {
+        if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
+            follow();
+        }
         return QFocusFrame::eventFilter(watched, event);
     }
     switch (event->type()) {
@@ -72,7 +88,7 @@ bool QuorvelFocusRing::eventFilter(QObject* watched, QEvent* event)
         follow();
         break;
     case QEvent::ParentChange:
-        if (!part_) {
+        if (inParent_) {
             setParent(control_->parentWidget());
         }
         follow();
@@ -94,7 +110,8 @@ void QuorvelFocusRing::follow()
     const bool shown
         = fromKeyboard_ && control_->hasFocus() && control_->isVisible() && parentWidget() != nullptr;
     if (shown) {
-        setGeometry(part_ ? control_->rect() : control_->geometry().adjusted(-reach, -reach, reach, reach));
+        const QRect around(control_->mapTo(parentWidget(), QPoint(0, 0)), control_->size());
+        setGeometry(part_ ? control_->rect() : around.adjusted(-reach, -reach, reach, reach));
         raise();
         update();
     }

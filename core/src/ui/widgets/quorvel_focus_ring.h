@@ -22,6 +22,10 @@ public:
     // rounded by cornerRadius (half its height for a circle).
     QuorvelFocusRing(QWidget* control, qreal cornerRadius);
 
+    // Around the whole control, in `holder`, an ancestor further out: for a
+    // control whose parent has no room around it.
+    QuorvelFocusRing(QWidget* control, QWidget* holder, qreal cornerRadius);
+
     // Inside the control, around the part of it that `part` gives in the
     // control's coordinates: for a control at the window's edge, where the
     // space around it lies outside the window.
@@ -39,6 +43,8 @@ private:
     QRectF shape() const;
 
     QWidget* control_;
+    // The ring lies in the control's parent, whichever it is at the time.
+    bool inParent_;
     std::function<QRect()> part_;
     qreal cornerRadius_;
     bool fromKeyboard_ = false;
