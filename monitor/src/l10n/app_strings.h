@@ -41,5 +41,10 @@ public:
     // What the graph shows, in words, for those who cannot see it: the
     // latest signal and the lowest and highest of the window, in percent.
     virtual QString graphDescription(qint64 now, qint64 lowest, qint64 highest) const = 0;
+    // What a screen reader says after the signal's percent: the level in dBm
+    // in words, then the quality class, "minus 58 dBm, Excellent". For a
+    // level below zero, as every Wi-Fi level is, given by its distance from
+    // zero: a minus sign is not spoken alike by every speech synthesiser.
+    virtual QString signalLevelSpoken(qint64 belowZero, const QString& quality) const = 0;
     virtual QString infoText() const = 0;
 };

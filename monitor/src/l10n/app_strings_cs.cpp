@@ -28,6 +28,7 @@ AppStringsCs::AppStringsCs()
         .waiting = u"Čekáme na první vzorek…",
         .graphHeader = u"Signál — poslední 2 minuty",
         .graphDescription = u"Signál za poslední 2 minuty: nyní %1 %, minimum %2 %, maximum %3 %",
+        .signalLevelSpoken = u"mínus %1 dBm, %2",
         .infoText = u"Síla signálu se čte přes netsh jednou za sekundu — bez práv správce, bez síťového "
                     u"provozu, nic se neodesílá. Sledujte graf, když se pohybujete, a najděte nejlepší místo "
                     u"pro router nebo notebook.",

@@ -30,6 +30,7 @@ AppStringsDe::AppStringsDe()
         .waiting = u"Warten auf den ersten Messwert…",
         .graphHeader = u"Signal — letzte 2 Minuten",
         .graphDescription = u"Signal in den letzten 2 Minuten: aktuell %1 %, Minimum %2 %, Maximum %3 %",
+        .signalLevelSpoken = u"minus %1 dBm, %2",
         .infoText
         = u"Die Signalstärke wird einmal pro Sekunde über netsh ausgelesen — ohne Administratorrechte, ohne "
           u"Netzwerkverkehr, es wird nichts gesendet. Beobachten Sie das Diagramm beim Umhergehen, um den "

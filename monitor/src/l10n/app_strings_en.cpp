@@ -29,6 +29,7 @@ AppStringsEn::AppStringsEn()
         .waiting = u"Waiting for the first sample…",
         .graphHeader = u"Signal — last 2 minutes",
         .graphDescription = u"Signal over the last 2 minutes: now %1 %, lowest %2 %, highest %3 %",
+        .signalLevelSpoken = u"minus %1 dBm, %2",
         .infoText = u"Signal strength is read through netsh once a second — no admin rights, no network "
                     u"traffic, nothing is sent. Watch the graph while you move around to find the best spot "
                     u"for the router or your laptop.",

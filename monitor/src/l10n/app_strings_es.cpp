@@ -30,6 +30,7 @@ AppStringsEs::AppStringsEs()
         .waiting = u"Esperando la primera muestra…",
         .graphHeader = u"Señal — últimos 2 minutos",
         .graphDescription = u"Señal en los últimos 2 minutos: ahora %1 %, mínima %2 %, máxima %3 %",
+        .signalLevelSpoken = u"menos %1 dBm, %2",
         .infoText = u"La intensidad de la señal se lee con netsh una vez por segundo: sin permisos de "
                     u"administrador, sin tráfico de red y sin enviar nada. Observa el gráfico mientras te "
                     u"mueves para encontrar el mejor sitio para el router o el portátil.",

@@ -31,6 +31,7 @@ AppStringsFr::AppStringsFr()
         .graphHeader = u"Signal — 2 dernières minutes",
         .graphDescription
         = u"Signal sur les 2 dernières minutes : actuellement %1 %, minimum %2 %, maximum %3 %",
+        .signalLevelSpoken = u"moins %1 dBm, %2",
         .infoText
         = u"La force du signal est lue via netsh une fois par seconde — sans droits d’administrateur, sans "
           u"trafic réseau, rien n’est envoyé. Surveillez le graphique en vous déplaçant pour trouver le "

@@ -29,6 +29,7 @@ AppStringsId::AppStringsId()
         .waiting = u"Menunggu sampel pertama…",
         .graphHeader = u"Sinyal — 2 menit terakhir",
         .graphDescription = u"Sinyal dalam 2 menit terakhir: sekarang %1%, terendah %2%, tertinggi %3%",
+        .signalLevelSpoken = u"minus %1 dBm, %2",
         .infoText = u"Kekuatan sinyal dibaca lewat netsh sekali per detik — tanpa hak admin, tanpa lalu "
                     u"lintas jaringan, tidak ada yang dikirim. Perhatikan grafik saat Anda berpindah untuk "
                     u"menemukan tempat terbaik bagi router atau laptop.",

@@ -30,6 +30,7 @@ AppStringsIt::AppStringsIt()
         .waiting = u"In attesa del primo campione…",
         .graphHeader = u"Segnale — ultimi 2 minuti",
         .graphDescription = u"Segnale negli ultimi 2 minuti: ora %1%, minimo %2%, massimo %3%",
+        .signalLevelSpoken = u"meno %1 dBm, %2",
         .infoText = u"La potenza del segnale viene letta con netsh una volta al secondo — senza privilegi di "
                     u"amministratore, senza traffico di rete, non viene inviato nulla. Osserva il grafico "
                     u"mentre ti sposti per trovare il posto migliore per il router o il portatile.",

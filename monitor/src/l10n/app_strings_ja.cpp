@@ -29,6 +29,7 @@ AppStringsJa::AppStringsJa()
         .waiting = u"最初のサンプルを待っています…",
         .graphHeader = u"電波強度 — 直近 2 分間",
         .graphDescription = u"直近 2 分間の電波強度：現在 %1%、最低 %2%、最高 %3%",
+        .signalLevelSpoken = u"マイナス%1 dBm、%2",
         .infoText = u"電波強度は netsh を使って 1 "
                     u"秒ごとに読み取ります。管理者権限は不要で、ネットワーク通信も発生せず、何も送信されませ"
                     u"ん。移動しながらグラフを確認して、ルーターやノート PC に最適な場所を見つけましょう。",

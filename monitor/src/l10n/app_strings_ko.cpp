@@ -26,6 +26,7 @@ AppStringsKo::AppStringsKo()
         .waiting = u"첫 번째 샘플을 기다리는 중…",
         .graphHeader = u"신호 — 최근 2분",
         .graphDescription = u"최근 2분간 신호: 현재 %1%, 최저 %2%, 최고 %3%",
+        .signalLevelSpoken = u"마이너스 %1dBm, %2",
         .infoText = u"신호 강도는 netsh를 통해 1초에 한 번 읽습니다. 관리자 권한이 필요 없고 네트워크 "
                     u"트래픽도 발생하지 않으며 아무것도 전송되지 않습니다. 이동하면서 그래프를 보며 라우터나 "
                     u"노트북에 가장 좋은 위치를 찾아보세요.",

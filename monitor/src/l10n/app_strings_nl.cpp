@@ -29,6 +29,7 @@ AppStringsNl::AppStringsNl()
         .waiting = u"Wachten op het eerste meetpunt…",
         .graphHeader = u"Signaal — laatste 2 minuten",
         .graphDescription = u"Signaal in de laatste 2 minuten: nu %1%, laagste %2%, hoogste %3%",
+        .signalLevelSpoken = u"min %1 dBm, %2",
         .infoText = u"De signaalsterkte wordt één keer per seconde via netsh uitgelezen — zonder "
                     u"beheerdersrechten, zonder netwerkverkeer, er wordt niets verzonden. Houd de grafiek in "
                     u"de gaten terwijl je rondloopt om de beste plek voor de router of je laptop te vinden.",

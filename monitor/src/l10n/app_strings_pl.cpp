@@ -28,6 +28,7 @@ AppStringsPl::AppStringsPl()
         .waiting = u"Czekam na pierwszy pomiar…",
         .graphHeader = u"Sygnał — ostatnie 2 minuty",
         .graphDescription = u"Sygnał w ostatnich 2 minutach: teraz %1%, minimum %2%, maksimum %3%",
+        .signalLevelSpoken = u"minus %1 dBm, %2",
         .infoText
         = u"Siła sygnału jest odczytywana przez netsh raz na sekundę — bez uprawnień administratora, bez "
           u"ruchu sieciowego, nic nie jest wysyłane. Obserwuj wykres, przemieszczając się po mieszkaniu, aby "

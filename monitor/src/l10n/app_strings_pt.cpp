@@ -29,6 +29,7 @@ AppStringsPt::AppStringsPt()
         .waiting = u"Aguardando a primeira amostra…",
         .graphHeader = u"Sinal — últimos 2 minutos",
         .graphDescription = u"Sinal nos últimos 2 minutos: agora %1%, mínimo %2%, máximo %3%",
+        .signalLevelSpoken = u"menos %1 dBm, %2",
         .infoText = u"A intensidade do sinal é lida pelo netsh uma vez por segundo — sem direitos de "
                     u"administrador, sem tráfego de rede, nada é enviado. Acompanhe o gráfico enquanto se "
                     u"move para encontrar o melhor lugar para o roteador ou o notebook.",

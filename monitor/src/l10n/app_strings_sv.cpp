@@ -29,6 +29,7 @@ AppStringsSv::AppStringsSv()
         .waiting = u"Väntar på första mätvärdet…",
         .graphHeader = u"Signal — senaste 2 minuterna",
         .graphDescription = u"Signal de senaste 2 minuterna: nu %1 %, lägst %2 %, högst %3 %",
+        .signalLevelSpoken = u"minus %1 dBm, %2",
         .infoText = u"Signalstyrkan läses av via netsh en gång i sekunden — inga administratörsrättigheter, "
                     u"ingen nätverkstrafik, inget skickas. Följ grafen medan du rör dig runt för att hitta "
                     u"den bästa platsen för routern eller datorn.",

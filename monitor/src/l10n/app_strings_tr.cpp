@@ -29,6 +29,7 @@ AppStringsTr::AppStringsTr()
         .waiting = u"İlk örnek bekleniyor…",
         .graphHeader = u"Sinyal — son 2 dakika",
         .graphDescription = u"Son 2 dakikadaki sinyal: şu an %%1, en düşük %%2, en yüksek %%3",
+        .signalLevelSpoken = u"eksi %1 dBm, %2",
         .infoText = u"Sinyal gücü netsh üzerinden saniyede bir okunur — yönetici izni yok, ağ trafiği yok, "
                     u"hiçbir şey gönderilmez. Router veya dizüstü bilgisayarınız için en iyi yeri bulmak "
                     u"üzere gezinirken grafiği izleyin.",

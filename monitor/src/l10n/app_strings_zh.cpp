@@ -25,6 +25,7 @@ AppStringsZh::AppStringsZh()
         .waiting = u"正在等待第一个采样…",
         .graphHeader = u"信号 — 最近 2 分钟",
         .graphDescription = u"最近 2 分钟的信号：当前 %1%，最低 %2%，最高 %3%",
+        .signalLevelSpoken = u"负 %1 dBm，%2",
         .infoText = u"信号强度每秒通过 netsh 读取一次 — "
                     u"无需管理员权限，不产生网络流量，不会发送任何数据。移动位置时观察图表，为路由器或笔记本"
                     u"找到最佳摆放点。",

@@ -33,6 +33,7 @@ public:
         // %1 the latest signal, %2 the lowest, %3 the highest; the language
         // puts the percent sign where it belongs.
         QStringView graphDescription;
+        QStringView signalLevelSpoken;
         QStringView infoText;
     };
 
@@ -63,6 +64,10 @@ public:
     {
         return texts_.graphDescription.toString().arg(
             QString::number(now), QString::number(lowest), QString::number(highest));
+    }
+    QString signalLevelSpoken(qint64 belowZero, const QString& quality) const override
+    {
+        return texts_.signalLevelSpoken.toString().arg(QString::number(belowZero), quality);
     }
     QString infoText() const override { return texts_.infoText.toString(); }
 

@@ -7,6 +7,7 @@
 #include "ui/home_view/info_box_area.h"
 #include "ui/home_view/signal_reading.h"
 #include "ui/home_view/steady_row.h"
+#include "ui/widgets/quorvel_focus_ring.h"
 #include "ui/widgets/quorvel_outlined_button.h"
 #include "ui/widgets/quorvel_section_header.h"
 #include "ui/widgets/quorvel_text.h"
@@ -105,6 +106,9 @@ ControlPanel::ControlPanel(ProviderContainer& container, QWidget* parent)
     signalRow->addWidget(reading_, 0, Qt::AlignBottom);
     signalRow->addStretch(1);
     lines->addWidget(signalRowHolder);
+    // The row is as wide as the panel's padded inside; the padding has room
+    // for the ring.
+    new QuorvelFocusRing(reading_, this, 8);
     lines->addSpacing(10);
     lines->addWidget(rx_);
     lines->addSpacing(2);
@@ -139,6 +143,17 @@ QString ControlPanel::qualityText(const AppStrings& strings, qint64 signal)
         return strings.qualityFair();
     }
     return strings.qualityPoor();
+}
+
+QString ControlPanel::spokenLevel(const AppStrings& strings, std::optional<int> dbm, const QString& quality)
+{
+    if (!dbm) {
+        return quality;
+    }
+    if (*dbm < 0) {
+        return strings.signalLevelSpoken(-qint64(*dbm), quality);
+    }
+    return SignalReading::levelText(*dbm) + QStringLiteral(", ") + quality;
 }
 
 QString ControlPanel::rateText(double mbps)
@@ -205,7 +220,9 @@ void ControlPanel::renderConnection(const KorvaneState& state, const AppStrings&
     bssid_->setText(strings.bssidLabel() + QStringLiteral(": ") + status.bssid.value_or(QString()));
     signalLabel_->setText(strings.signalLabel());
     const qint64 signal = status.signal.value_or(0);
-    reading_->setReading(signal, status.rssiDbm, qualityText(strings, signal));
+    const QString quality = qualityText(strings, signal);
+    reading_->setHeading(strings.signalLabel());
+    reading_->setReading(signal, status.rssiDbm, quality, spokenLevel(strings, status.rssiDbm, quality));
     rx_->setVisible(status.rxMbps.has_value());
     rx_->setText(status.rxMbps ? strings.rxLine(rateText(*status.rxMbps)) : QString());
     tx_->setVisible(status.txMbps.has_value());

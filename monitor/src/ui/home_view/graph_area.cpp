@@ -3,6 +3,9 @@
 #include "di/app_strings_provider.h"
 #include "di/korvane_providers.h"
 #include "ui/home_view/signal_canvas.h"
+#include "ui/theme/quorvel_theme.h"
+#include "ui/widgets/accessible_text.h"
+#include "ui/widgets/quorvel_focus_ring.h"
 #include "ui/widgets/quorvel_text.h"
 #include "ui/widgets/quorvel_theme_scope.h"
 
@@ -18,7 +21,7 @@
 namespace {
 
 // To assistive technology the panel is a chart, named by its heading and
-// described in words.
+// described in words; focused, it is spoken with its description.
 QAccessibleInterface* graphAccessible(const QString& className, QObject* object)
 {
     if (className == QLatin1String(GraphArea::staticMetaObject.className())) {
@@ -38,6 +41,10 @@ GraphArea::GraphArea(ProviderContainer& container, QWidget* parent)
     setObjectName(QStringLiteral("graphArea"));
     setProperty("card", QStringLiteral("graph"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // A stop of the keyboard's, so that a screen reader reaches the graph
+    // and says what it shows.
+    setFocusPolicy(Qt::TabFocus);
+    new QuorvelFocusRing(this, QuorvelTheme::cardRadius);
 
     // The canvas reaches into the box's padding by its overflow; the header
     // and the waiting text keep their places by as much.
@@ -104,16 +111,16 @@ void GraphArea::render()
     header_->setText(strings.graphHeader());
     waiting_->setText(strings.waiting());
     // A screen reader names the graph by its heading and reads what it shows.
-    setAccessibleName(strings.graphHeader());
+    setAccessibleNameWhenChanged(this, strings.graphHeader());
 
     if (state.samples.size() < 2) {
-        setAccessibleDescription(strings.waiting());
+        setAccessibleDescriptionWhenChanged(this, strings.waiting());
         body_->setCurrentWidget(waiting_);
         return;
     }
     const auto [lowest, highest] = std::minmax_element(state.samples.begin(), state.samples.end(),
         [](const SignalSample& a, const SignalSample& b) { return a.signal < b.signal; });
-    setAccessibleDescription(
+    setAccessibleDescriptionWhenChanged(this,
         strings.graphDescription(state.samples.back().signal, lowest->signal, highest->signal));
     auto values = std::make_shared<std::vector<double>>();
     values->reserve(state.samples.size());

@@ -2,6 +2,7 @@
 
 #include "ui/home_view/quality_badge.h"
 #include "ui/home_view/reading_label.h"
+#include "ui/widgets/accessible_text.h"
 #include "ui/widgets/quorvel_text.h"
 
 #include <QAccessibleWidget>
@@ -16,41 +17,84 @@ namespace {
 // Without a level the badge sits this far above the row's bottom edge.
 constexpr int badgeLift = 8;
 
-// The percent and the level are one text; the labels that show them are not
-// read apart. The badge is read after it, as its one part.
-class SignalReadingAccessible final : public QAccessibleWidget {
+// A live measurement: a progress bar from 0 to 100, as screen readers speak
+// and follow one by their own settings (the percent in their own words,
+// its changes by their progress-bar updates). The level and the badge are
+// its parts as shown, for a review of the screen; the percent is its value.
+class SignalReadingAccessible final : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
-    explicit SignalReadingAccessible(QWidget* reading)
-        : QAccessibleWidget(reading, QAccessible::StaticText)
+    explicit SignalReadingAccessible(SignalReading* reading)
+        : QAccessibleWidget(reading, QAccessible::ProgressBar)
     {
     }
 
-    int childCount() const override { return 1; }
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface) {
+            return static_cast<QAccessibleValueInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Value) {
+            return reading()->percentText();
+        }
+        return QAccessibleWidget::text(kind);
+    }
+
+    int childCount() const override { return int(parts().size()); }
 
     QAccessibleInterface* child(int index) const override
     {
-        return index == 0 ? QAccessible::queryAccessibleInterface(badge()) : nullptr;
+        const QList<QWidget*> shown = parts();
+        return index >= 0 && index < shown.size() ? QAccessible::queryAccessibleInterface(shown[index]) : nullptr;
     }
 
     int indexOfChild(const QAccessibleInterface* child) const override
     {
-        return child != nullptr && child->object() == badge() ? 0 : -1;
+        return child != nullptr ? int(parts().indexOf(qobject_cast<QWidget*>(child->object()))) : -1;
     }
 
     QAccessibleInterface* childAt(int x, int y) const override
     {
-        QAccessibleInterface* badgeRead = child(0);
-        return badgeRead != nullptr && badgeRead->rect().contains(x, y) ? badgeRead : nullptr;
+        for (int i = 0; i < childCount(); ++i) {
+            QAccessibleInterface* part = child(i);
+            if (part != nullptr && part->rect().contains(x, y)) {
+                return part;
+            }
+        }
+        return nullptr;
     }
 
+    QVariant currentValue() const override { return reading()->percent(); }
+    // Read only: the system sets it.
+    void setCurrentValue(const QVariant&) override { }
+    QVariant maximumValue() const override { return 100; }
+    QVariant minimumValue() const override { return 0; }
+    QVariant minimumStepSize() const override { return 1; }
+
 private:
-    QWidget* badge() const { return widget()->findChild<QualityBadge*>(); }
+    SignalReading* reading() const { return static_cast<SignalReading*>(widget()); }
+
+    // In the order they are said: the level where shown, then the quality.
+    QList<QWidget*> parts() const
+    {
+        QList<QWidget*> shown;
+        for (QWidget* part : {reading()->levelPart(), reading()->badgePart()}) {
+            if (!part->isHidden()) {
+                shown << part;
+            }
+        }
+        return shown;
+    }
 };
 
 QAccessibleInterface* signalReadingAccessible(const QString& className, QObject* object)
 {
     if (className == QLatin1String(SignalReading::staticMetaObject.className())) {
-        return new SignalReadingAccessible(static_cast<QWidget*>(object));
+        return new SignalReadingAccessible(static_cast<SignalReading*>(object));
     }
     return nullptr;
 }
@@ -60,13 +104,14 @@ QAccessibleInterface* signalReadingAccessible(const QString& className, QObject*
 SignalReading::SignalReading(QWidget* parent)
     : QWidget(parent)
 {
-    static const bool accessibleAsOneText = (QAccessible::installFactory(signalReadingAccessible), true);
-    Q_UNUSED(accessibleAsOneText);
+    static const bool accessibleAsMeasurement = (QAccessible::installFactory(signalReadingAccessible), true);
+    Q_UNUSED(accessibleAsMeasurement);
     setObjectName(QStringLiteral("signalReading"));
+    setFocusPolicy(Qt::TabFocus);
 
-    percent_ = new ReadingLabel;
-    percent_->setObjectName(QStringLiteral("signalPercent"));
-    setQuorvelTextStyle(percent_, "displaySmall", "primary", "extraBold");
+    percentLabel_ = new ReadingLabel;
+    percentLabel_->setObjectName(QStringLiteral("signalPercent"));
+    setQuorvelTextStyle(percentLabel_, "displaySmall", "primary", "extraBold");
     badge_ = new QualityBadge;
     level_ = new ReadingLabel;
     level_->setObjectName(QStringLiteral("signalLevel"));
@@ -76,7 +121,7 @@ SignalReading::SignalReading(QWidget* parent)
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(12);
-    layout->addWidget(percent_, 0, Qt::AlignBottom);
+    layout->addWidget(percentLabel_, 0, Qt::AlignBottom);
     // A hidden level takes no room, and no spacing either.
     badgeAndLevel_ = new QVBoxLayout;
     badgeAndLevel_->setContentsMargins(0, 0, 0, badgeLift);
@@ -87,17 +132,42 @@ SignalReading::SignalReading(QWidget* parent)
     layout->setAlignment(badgeAndLevel_, Qt::AlignBottom);
 }
 
-void SignalReading::setReading(qint64 percent, std::optional<int> dbm, const QString& quality)
+void SignalReading::setReading(
+    qint64 percent, std::optional<int> dbm, const QString& quality, const QString& spoken)
 {
-    const QString percentText = QString::number(percent) + QLatin1Char('%');
-    percent_->setText(percentText);
+    percentLabel_->setText(QString::number(percent) + QLatin1Char('%'));
     badge_->setText(quality);
     level_->setText(dbm ? levelText(*dbm) : QString());
     if (level_->isHidden() == dbm.has_value()) {
         level_->setVisible(dbm.has_value());
         alignBaselines();
     }
-    setAccessibleName(dbm ? percentText + QStringLiteral(", ") + level_->text() : percentText);
+    if (percent != percent_) {
+        percent_ = percent;
+        QAccessibleValueChangeEvent changed(this, percent);
+        QAccessible::updateAccessibility(&changed);
+    }
+    setAccessibleDescriptionWhenChanged(this, spoken);
+}
+
+QString SignalReading::percentText() const
+{
+    return percentLabel_->text();
+}
+
+QWidget* SignalReading::levelPart() const
+{
+    return level_;
+}
+
+QWidget* SignalReading::badgePart() const
+{
+    return badge_;
+}
+
+void SignalReading::setHeading(const QString& heading)
+{
+    setAccessibleNameWhenChanged(this, heading);
 }
 
 QString SignalReading::levelText(int dbm)
@@ -118,7 +188,7 @@ bool SignalReading::event(QEvent* event)
 
 void SignalReading::alignBaselines()
 {
-    const int lift = std::max(0, percent_->fontMetrics().descent() - level_->fontMetrics().descent());
+    const int lift = std::max(0, percentLabel_->fontMetrics().descent() - level_->fontMetrics().descent());
     if (level_->contentsMargins().bottom() != lift) {
         level_->setContentsMargins(0, 0, 0, lift);
     }

@@ -12,14 +12,28 @@ class ReadingLabel;
 // the system gives it, the level in dBm in a quieter style. The level stands
 // on the percent's baseline, and the badge then sits above it, so the row is
 // no wider with it than without; without a level the row is as it always
-// was, to the pixel. Assistive technology reads the percent and the level as
-// one text, "70%, −65 dBm", and then the badge.
+// was, to the pixel.
+//
+// To the keyboard the reading is a stop of its own; to assistive technology
+// a live measurement, a progress bar whose value is the percent, named by
+// its heading and described by what a screen reader says after the value:
+// the level in words and the quality; the level and the badge as shown are
+// its parts. Each is announced only when it changed.
 class SignalReading : public QWidget {
     Q_OBJECT
 public:
     explicit SignalReading(QWidget* parent = nullptr);
 
-    void setReading(qint64 percent, std::optional<int> dbm, const QString& quality);
+    // spoken: the level and quality as a screen reader says them.
+    void setReading(qint64 percent, std::optional<int> dbm, const QString& quality, const QString& spoken);
+    // The heading a screen reader names the reading by.
+    void setHeading(const QString& heading);
+
+    qint64 percent() const { return percent_; }
+    // The percent as shown, "70%".
+    QString percentText() const;
+    QWidget* levelPart() const;
+    QWidget* badgePart() const;
 
     // The level as shown: "−65 dBm", with a minus sign rather than a hyphen.
     static QString levelText(int dbm);
@@ -32,7 +46,8 @@ private:
     // level is lifted by the difference of the fonts' descents.
     void alignBaselines();
 
-    ReadingLabel* percent_;
+    qint64 percent_ = 0;
+    ReadingLabel* percentLabel_;
     ReadingLabel* level_;
     QualityBadge* badge_;
     QBoxLayout* badgeAndLevel_;
