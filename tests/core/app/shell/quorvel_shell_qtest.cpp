@@ -35,6 +35,8 @@
 
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Keeps values in memory and counts the writes.
@@ -159,6 +161,9 @@ private slots:
     void keyboardFocusShowsARingAClickDoesNot_data();
     void keyboardFocusShowsARingAClickDoesNot();
     void legalLineCarriesTheYearOfTheDay();
+    void menusOpenedByTheKeyboardStartOnTheCurrentEntry_data();
+    void menusOpenedByTheKeyboardStartOnTheCurrentEntry();
+    void descriptionsSayWhatTheNameDoesNot();
     void failedWriteIsOneLineOnStandardError_data();
     void failedWriteIsOneLineOnStandardError();
 };
@@ -479,6 +484,71 @@ void QuorvelShellTest::keyboardFocusShowsARingAClickDoesNot()
     };
     QTRY_VERIFY(ringGone());
     QVERIFY(browser.opened.isEmpty());
+}
+
+void QuorvelShellTest::menusOpenedByTheKeyboardStartOnTheCurrentEntry_data()
+{
+    QTest::addColumn<QByteArray>("button");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("language menu, Space") << QByteArray("languageButton") << int(Qt::Key_Space) << u"日本語"_s;
+    QTest::newRow("language menu, Return") << QByteArray("languageButton") << int(Qt::Key_Return) << u"日本語"_s;
+    QTest::newRow("overflow menu, Space") << QByteArray("overflowButton") << int(Qt::Key_Space)
+                                          << u"このアプリについて"_s;
+    QTest::newRow("overflow menu, Enter") << QByteArray("overflowButton") << int(Qt::Key_Enter)
+                                          << u"このアプリについて"_s;
+}
+
+void QuorvelShellTest::menusOpenedByTheKeyboardStartOnTheCurrentEntry()
+{
+    QFETCH(QByteArray, button);
+    QFETCH(int, key);
+    QFETCH(QString, entry);
+    ShellScope scope(QuorvelLocale::ja);
+    scope.shell.show();
+    QVERIFY(QTest::qWaitForWindowActive(&scope.shell));
+    QToolButton* opener = scope.button(button.constData());
+    QMenu* menu = opener->menu();
+    opener->setFocus(Qt::TabFocusReason);
+    // The menu runs a loop of its own while open: what it starts on is read
+    // from inside it, and Escape closes it.
+    QString active;
+    QTimer::singleShot(0, menu, [&] {
+        QTRY_VERIFY(menu->isVisible() && menu->activeAction() != nullptr);
+        active = menu->activeAction()->text();
+        QTest::keyClick(menu, Qt::Key_Escape);
+    });
+    QTest::keyClick(opener, Qt::Key(key));
+    QTRY_VERIFY(!menu->isVisible());
+    QCOMPARE(active, entry);
+
+    // From the pointer, the menu starts on no entry, as menus do.
+    QString activeAfterClick = u"not read"_s;
+    QTimer::singleShot(0, menu, [&] {
+        QTRY_VERIFY(menu->isVisible());
+        QTest::qWait(50);
+        activeAfterClick = menu->activeAction() ? menu->activeAction()->text() : QString();
+        menu->close();
+    });
+    QTest::mouseClick(opener, Qt::LeftButton);
+    QTRY_VERIFY(!menu->isVisible());
+    QCOMPARE(activeAfterClick, QString());
+}
+
+void QuorvelShellTest::descriptionsSayWhatTheNameDoesNot()
+{
+    ShellScope scope(QuorvelLocale::de);
+    // A button's name is its tooltip; no description repeats it.
+    for (const char* name : {"themeButton", "languageButton", "overflowButton"}) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(scope.button(name));
+        QVERIFY(!accessible->text(QAccessible::Name).isEmpty());
+        QCOMPARE(accessible->text(QAccessible::Description), QString());
+    }
+    // The footer link is described by where it leads, without the tracking
+    // parameters its address carries.
+    QAccessibleInterface* link = QAccessible::queryAccessibleInterface(scope.footer());
+    QVERIFY(scope.footer()->address().contains(u"utm_medium=footer"_s));
+    QCOMPARE(link->text(QAccessible::Description), u"https://quorvel.example/de/feedback/"_s);
 }
 
 void QuorvelShellTest::legalLineCarriesTheYearOfTheDay()

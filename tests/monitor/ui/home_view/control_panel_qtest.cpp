@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -121,7 +122,8 @@ private slots:
     void qualityClassesHaveTheirBoundsInTheUpperClass();
     void connectedWithoutSignalShowsZeroAndPoor();
     void levelInDbmShowsBesideThePercentOnlyWhenKnown();
-    void levelIsReadOutWithThePercent();
+    void signalIsReadAsALiveMeasurement_data();
+    void signalIsReadAsALiveMeasurement();
     void rateLinesShowOneDecimalWithAPoint_data();
     void rateLinesShowOneDecimalWithAPoint();
     void bssidLineOnlyWhenTheReportHasOne_data();
@@ -249,23 +251,59 @@ void ControlPanelTest::levelInDbmShowsBesideThePercentOnlyWhenKnown()
     QCOMPARE(reading->sizeHint().width(), percent->sizeHint().width() + 12 + badge->sizeHint().width());
 }
 
-void ControlPanelTest::levelIsReadOutWithThePercent()
+void ControlPanelTest::signalIsReadAsALiveMeasurement_data()
 {
-    PanelScope scope;
+    QTest::addColumn<QuorvelLocale>("locale");
+    // 0: the report gives no level.
+    QTest::addColumn<int>("rssi");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("en") << QuorvelLocale::en << -65 << u"Signal"_s
+                        << u"minus 65 dBm, Good"_s;
+    QTest::newRow("en without level") << QuorvelLocale::en << 0 << u"Signal"_s << u"Good"_s;
+    QTest::newRow("ru") << QuorvelLocale::ru << -65 << u"Сигнал"_s
+                        << u"минус 65 дБм, Хороший"_s;
+    QTest::newRow("ja") << QuorvelLocale::ja << -65 << u"電波強度"_s
+                        << u"マイナス65 dBm、良い"_s;
+    QTest::newRow("tr") << QuorvelLocale::tr << -65 << u"Sinyal"_s
+                        << u"eksi 65 dBm, İyi"_s;
+}
+
+void ControlPanelTest::signalIsReadAsALiveMeasurement()
+{
+    QFETCH(QuorvelLocale, locale);
+    QFETCH(int, rssi);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    PanelScope scope(locale);
     QWidget* reading = scope.panel.findChild<QWidget*>(QStringLiteral("signalReading"));
     QAccessibleInterface* readOut = QAccessible::queryAccessibleInterface(reading);
     QVERIFY(readOut != nullptr);
-    QCOMPARE(readOut->role(), QAccessible::StaticText);
+    QCOMPARE(readOut->role(), QAccessible::ProgressBar);
+    QVERIFY(readOut->state().focusable);
+    QCOMPARE(reading->focusPolicy(), Qt::TabFocus);
 
-    QVERIFY(scope.report(interfaceReport({.signal = 70, .rssi = -65})));
-    QCOMPARE(readOut->text(QAccessible::Name), u"70%, \u221265 dBm"_s);
-    // One text: the labels inside are not read apart; the badge is read
-    // after it.
-    QCOMPARE(readOut->childCount(), 1);
-    QCOMPARE(readOut->child(0)->text(QAccessible::Name), QStringLiteral("Good"));
-
-    QVERIFY(scope.report(interfaceReport({.signal = 70})));
-    QCOMPARE(readOut->text(QAccessible::Name), QStringLiteral("70%"));
+    QVERIFY(scope.report(interfaceReport({.signal = 70, .rssi = rssi != 0 ? std::optional(rssi) : std::nullopt})));
+    QAccessibleValueInterface* measured = readOut->valueInterface();
+    QVERIFY(measured != nullptr);
+    QCOMPARE(measured->currentValue().toInt(), 70);
+    QCOMPARE(measured->minimumValue().toInt(), 0);
+    QCOMPARE(measured->maximumValue().toInt(), 100);
+    QCOMPARE(readOut->text(QAccessible::Value), u"70%"_s);
+    QCOMPARE(readOut->text(QAccessible::Name), name);
+    QCOMPARE(readOut->text(QAccessible::Description), description);
+    // Its parts, for a review of what the screen shows: the level as shown
+    // where there is one, and the badge; the percent is its value.
+    QStringList parts;
+    for (int i = 0; i < readOut->childCount(); ++i) {
+        parts << readOut->child(i)->text(QAccessible::Name);
+        QCOMPARE(readOut->indexOfChild(readOut->child(i)), i);
+    }
+    QCOMPARE(parts.size(), rssi != 0 ? 2 : 1);
+    if (rssi != 0) {
+        QCOMPARE(parts.first(), u"\u221265 dBm"_s);
+    }
+    QCOMPARE(parts.last(), description.section(QRegularExpression(u"[,、] ?"_s), -1));
 }
 
 void ControlPanelTest::rateLinesShowOneDecimalWithAPoint_data()

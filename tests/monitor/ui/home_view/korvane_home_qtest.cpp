@@ -7,6 +7,7 @@
 #include "ui/theme/quorvel_theme.h"
 #include "ui/theme/theme_mode_controller.h"
 
+#include <QApplication>
 #include <QFontInfo>
 #include <QImage>
 #include <QLabel>
@@ -107,6 +108,7 @@ private slots:
     void graphTakesTheColoursOfANewTheme();
     void graphCanvasIsTheColourOfItsCard_data();
     void graphCanvasIsTheColourOfItsCard();
+    void tabReachesTheSignalAndTheGraphBetweenTheFramesControls();
 };
 
 void KorvaneHomeTest::textsTakeTheirStylesAndColourRoles_data()
@@ -314,6 +316,46 @@ void KorvaneHomeTest::graphCanvasIsTheColourOfItsCard()
     QCOMPARE(image.pixelColor(corner + QPoint(-2, 2)), cardColor);
     QCOMPARE(image.pixelColor(corner + QPoint(2, 2)), cardColor);
     QCOMPARE(image.pixelColor(corner + QPoint(canvas->width() - 3, 2)), cardColor);
+}
+
+void KorvaneHomeTest::tabReachesTheSignalAndTheGraphBetweenTheFramesControls()
+{
+    HomeScope scope(QStringLiteral("light"));
+    QVERIFY(scope.show());
+    QVERIFY(QTest::qWaitForWindowActive(&scope.root));
+    QVERIFY(scope.report(interfaceReport({.signal = 70, .rssi = -65})));
+    // In the order they stand on screen: the title bar's buttons, the
+    // signal, the graph, the footer; and round again.
+    const QStringList order{"themeButton", "languageButton", "overflowButton", "signalReading", "graphArea",
+        "_FooterBar"};
+    QApplication::focusWidget()->clearFocus();
+    QStringList reached;
+    for (int press = 0; press < 2 * order.size(); ++press) {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &scope.root, Qt::Key_Tab);
+        reached << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(reached, order + order);
+
+    // Reached by Tab, each shows the focus ring, clear of the control, as
+    // the frame's controls do.
+    for (const char* name : {"signalReading", "graphArea"}) {
+        auto* control = scope.find<QWidget>(name);
+        control->setFocus(Qt::TabFocusReason);
+        QWidget* ring = nullptr;
+        QTRY_VERIFY((ring = [&]() -> QWidget* {
+            for (QWidget* candidate : scope.root.findChildren<QWidget*>(QStringLiteral("focusRing"))) {
+                if (candidate->isVisible()) {
+                    return candidate;
+                }
+            }
+            return nullptr;
+        }()) != nullptr);
+        const QRect around(ring->mapTo(&scope.root, QPoint(0, 0)), ring->size());
+        const QRect shape(control->mapTo(&scope.root, QPoint(0, 0)), control->size());
+        QVERIFY2(around.contains(shape.adjusted(-4, -4, 4, 4)), name);
+        // Nothing of the ring is cut off by what holds it.
+        QCOMPARE(ring->visibleRegion().boundingRect(), ring->rect());
+    }
 }
 
 QTEST_MAIN(KorvaneHomeTest)
