@@ -12,26 +12,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QUrl>
-#include <QUrlQuery>
 
 #include <algorithm>
 
 namespace {
-
-QString untrackedAddress(const QString& address)
-{
-    QUrl url(address);
-    QUrlQuery query(url);
-    const auto items = query.queryItems();
-    for (const auto& [key, value] : items) {
-        if (key.startsWith(QLatin1String("utm_"))) {
-            query.removeAllQueryItems(key);
-        }
-    }
-    url.setQuery(query);
-    return url.toString();
-}
 
 // The footer as assistive technology sees it: a link, which its press
 // action follows. Its name says all there is: the icon and the text inside
@@ -43,13 +27,14 @@ public:
     {
     }
 
-    // Its description is where it leads, without the tracking parameters:
-    // the address itself, which a hover shows, would be read out to the last
-    // parameter on every visit.
+    // It is announced by its words. The address that a hover shows would be
+    // read out as its description, to the last tracking parameter, on every
+    // visit; a screen reader's user asks for where a link leads as anyone
+    // does, by following it.
     QString text(QAccessible::Text kind) const override
     {
         if (kind == QAccessible::Description) {
-            return untrackedAddress(static_cast<const FooterBar*>(widget())->address());
+            return widget()->accessibleDescription();
         }
         return QAccessibleWidget::text(kind);
     }

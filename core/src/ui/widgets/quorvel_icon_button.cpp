@@ -106,6 +106,10 @@ QAccessibleInterface* iconButtonAccessible(const QString& className, QObject* ob
 QuorvelIconButton::QuorvelIconButton(MaterialIcon icon, QWidget* parent)
     : QToolButton(parent)
 {
+    // Before anything is set that assistive technology hears of, which would
+    // make it read the button through the toolkit's own interface for good.
+    static const bool accessible = (QAccessible::installFactory(iconButtonAccessible), true);
+    Q_UNUSED(accessible);
     setProperty("iconButton", true);
     setFont(materialIconFont(24));
     setGlyph(icon);
@@ -114,8 +118,6 @@ QuorvelIconButton::QuorvelIconButton(MaterialIcon icon, QWidget* parent)
     setAutoRaise(true);
     // Round: its state layer is a circle.
     new QuorvelFocusRing(this, diameter / 2.0);
-    static const bool accessible = (QAccessible::installFactory(iconButtonAccessible), true);
-    Q_UNUSED(accessible);
 }
 
 void QuorvelIconButton::setGlyph(MaterialIcon icon)

@@ -544,11 +544,12 @@ void QuorvelShellTest::descriptionsSayWhatTheNameDoesNot()
         QVERIFY(!accessible->text(QAccessible::Name).isEmpty());
         QCOMPARE(accessible->text(QAccessible::Description), QString());
     }
-    // The footer link is described by where it leads, without the tracking
-    // parameters its address carries.
+    // The footer link is announced by its words, not by the address with
+    // the tracking parameters that a hover shows.
     QAccessibleInterface* link = QAccessible::queryAccessibleInterface(scope.footer());
-    QVERIFY(scope.footer()->address().contains(u"utm_medium=footer"_s));
-    QCOMPARE(link->text(QAccessible::Description), u"https://quorvel.example/de/feedback/"_s);
+    QVERIFY(scope.footer()->toolTip().contains(u"utm_medium=footer"_s));
+    QCOMPARE(link->text(QAccessible::Name), scope.footer()->text());
+    QCOMPARE(link->text(QAccessible::Description), QString());
 }
 
 void QuorvelShellTest::legalLineCarriesTheYearOfTheDay()
