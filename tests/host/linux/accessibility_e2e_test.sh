@@ -18,9 +18,11 @@ program=$1
 tree=$2
 here=$(cd "$(dirname "$0")" && pwd)
 
-# A Windows 11 report, which gives the level in dBm beside the percent.
+# A Windows 11 report, which gives the level in dBm beside the percent; the
+# reading script decides when its signal changes.
+echo 87 >"$work/signal"
 export PATH="$here/fake_netsh:$PATH" KORVANE_WIFI_SOURCE=netsh KORVANE_FAKE_NETSH_REPORT=en_windows11.txt
-export KORVANE_FAKE_NETSH_STATE=$work/netsh-calls
+export KORVANE_FAKE_NETSH_STATE=$work/netsh-calls KORVANE_FAKE_NETSH_SIGNAL=$work/signal
 export QUORVEL_DATA_DIR=$work/data QUORVEL_LOCALE=en
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
@@ -34,7 +36,7 @@ timeout 20 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus o
 pid=$!
 
 wait_until 200 viewable Korvane || fail "no viewable window titled Korvane"
-timeout 120 /usr/bin/python3 "$here/read_accessibility_tree.py" "$pid" "$tree" || fail "the accessibility tree"
+timeout 120 /usr/bin/python3 "$here/read_accessibility_tree.py" "$pid" "$tree" "$work/signal" || fail "the accessibility tree"
 
 kill -TERM "$pid"
 wait_exit "$pid"

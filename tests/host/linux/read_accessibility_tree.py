@@ -1,12 +1,17 @@
 #!/usr/bin/python3
 """Reads the running program's accessibility tree through AT-SPI, as a screen
 reader does, and checks what a screen-reader user is told: the window, the
-names of the header buttons and of the footer link, the signal with its level
-in dBm, the graph's description, and the language and overflow menus with
-their entries once opened through the buttons' own show-menu action; Escape,
-sent as a key, closes the open menu.
+names of the header buttons (with no description repeating them) and of the
+footer link (without its address and its tracking parameters), the signal as a
+progress bar with its level in dBm and quality, the graph's description, the
+change events sent while the report stays the same and once it changes, and
+the language and overflow menus with their entries once opened through the
+buttons' own show-menu action; Escape, sent as a key, closes the open menu.
 
-Usage: read_accessibility_tree.py PID TREE_FILE
+The report program reads the signal from SIGNAL_FILE, which holds 87 when
+this starts; this script writes 40 into it.
+
+Usage: read_accessibility_tree.py PID TREE_FILE SIGNAL_FILE
 Prints one line per check; writes the main window's tree to TREE_FILE (again
 with the language menu open); exits nonzero when a check failed. Every wait
 has a time-out.
@@ -18,8 +23,11 @@ import time
 
 import pyatspi
 
+from gi.repository import GLib
+
 pid = int(sys.argv[1])
 tree_file = sys.argv[2]
+signal_file = sys.argv[3]
 failures = 0
 ESCAPE = 0xFF1B  # the key's X keysym
 
@@ -70,8 +78,38 @@ def states(accessible):
     return names
 
 
+def value(accessible):
+    try:
+        return accessible.queryValue().currentValue
+    except NotImplementedError:
+        return None
+
+
+def events_during(seconds, kinds):
+    """The change events of the given kinds that the program sent within the
+    given time, as (kind, role, name) tuples."""
+    seen = []
+
+    def heard(event):
+        try:
+            if event.source.get_process_id() == pid:
+                seen.append((event.type, event.source.getRoleName(), event.source.name))
+        except Exception:  # an object that went away
+            pass
+
+    for kind in kinds:
+        pyatspi.Registry.registerEventListener(heard, kind)
+    GLib.timeout_add(int(seconds * 1000), pyatspi.Registry.stop)
+    pyatspi.Registry.start()
+    for kind in kinds:
+        pyatspi.Registry.deregisterEventListener(heard, kind)
+    return seen
+
+
 def dump(accessible, depth=0):
     line = "  " * depth + f"[{accessible.getRoleName()}] {accessible.name!r}"
+    if value(accessible) is not None:
+        line += f" value={value(accessible):g}"
     if accessible.description:
         line += f" description={accessible.description!r}"
     marks = [s for s in states(accessible) if s != "showing"]
@@ -153,34 +191,70 @@ for name in ("Switch to light", "Interface language", "Menu"):
     check(found is not None, f"a header button named {name!r}")
     if found is not None:
         check("focusable" in states(found), f"{name!r} is focusable")
+        check(found.description == "", f"{name!r} has no description repeating its name")
 footer = "Quorvel — utilities for your PC · Feedback on quorvel.example"
 link = named(window, "link", footer)
 check(link is not None and "focusable" in states(link), f"the footer is a focusable link named {footer!r}")
-reading = wait_for(
-    20, lambda: next((a for a in walk(window) if re.fullmatch(r"\d{1,3}%, \u2212\d+ dBm", a.name)), None)
-)
-check(reading is not None, "the signal is read as one text with its level, as \"70%, \u221265 dBm\"")
+if link is not None:
+    check(link.description == "", f"the footer link is announced by its words alone (got {link.description!r})")
+
+# The signal: a progress bar named by its heading, whose value is the percent
+# and whose description says the level in words and the quality.
+reading = wait_for(20, lambda: next((a for a in walk(window) if a.getRoleName() == "progress bar"), None))
+check(reading is not None, "the signal is a progress bar")
+if reading is not None:
+    check(reading.name == "Signal", f"the signal is named \"Signal\" (got {reading.name!r})")
+    check("focusable" in states(reading), "the signal is focusable")
+    check(
+        wait_for(10, lambda: value(reading) == 87 and reading.description == "minus 57 dBm, Excellent"),
+        f"the signal's value is 87 and its description \"minus 57 dBm, Excellent\" "
+        f"(got {value(reading)}, {reading.description!r})",
+    )
+    parts = [part.name for part in children(reading)]
+    check(parts == ["\u221257 dBm", "Excellent"], f"the signal's parts are its level and quality as shown (got {parts})")
 check(
-    not any(re.fullmatch(r"\u2212\d+ dBm", a.name) for a in walk(window)),
-    "the level is not read apart from the signal",
+    not any(re.fullmatch(r"\d{1,3}%", a.name) for a in walk(window)),
+    "the percent is not read apart from the signal",
 )
-graph_prefix = "Signal over the last 2 minutes: now "
+
 graph = wait_for(
     20,
     lambda: next(
         (
             a
             for a in walk(window)
-            if a.name == "Signal — last 2 minutes" and a.description.startswith(graph_prefix)
+            if a.name == "Signal — last 2 minutes" and re.search(r"\b87 ?%", a.description)
         ),
         None,
     ),
 )
 check(graph is not None, "the graph is named by its heading and describes the signal")
 if graph is not None:
-    first = graph.description
-    changed = wait_for(5, lambda: graph.description != first)
-    check(changed, "the graph's description follows the samples")
+    check("focusable" in states(graph), "the graph is focusable")
+
+# While the report stays the same, nothing is announced as changed; once it
+# changes, the signal's value and description and the graph's description.
+CHANGES = (
+    "object:property-change:accessible-name",
+    "object:property-change:accessible-description",
+    "object:property-change:accessible-value",
+)
+steady = events_during(4, CHANGES)
+check(steady == [], f"no change is announced while the report stays the same (got {steady})")
+with open(signal_file, "w") as out:
+    out.write("40\n")
+changed = set(events_during(4, CHANGES))
+for expected in (
+    ("object:property-change:accessible-value", "progress bar", "Signal"),
+    ("object:property-change:accessible-description", "progress bar", "Signal"),
+    ("object:property-change:accessible-description", "chart", "Signal — last 2 minutes"),
+):
+    check(expected in changed, f"a new report announces {expected} (got {sorted(changed)})")
+if reading is not None:
+    check(
+        value(reading) == 40 and reading.description == "minus 80 dBm, Fair",
+        f"the signal then reads 40 and \"minus 80 dBm, Fair\" (got {value(reading)}, {reading.description!r})",
+    )
 
 tree = dump(window)
 
