@@ -70,6 +70,7 @@ const std::vector<Member>& members()
         {"waiting", &AppStrings::waiting},
         {"graphHeader", &AppStrings::graphHeader},
         {"graphDescription", [](const AppStrings& s) { return s.graphDescription(59, 31, 84); }},
+        {"signalLevelSpoken", [](const AppStrings& s) { return s.signalLevelSpoken(58, s.qualityGood()); }},
         {"infoText", &AppStrings::infoText},
     };
     return all;
@@ -163,6 +164,20 @@ TEST(AppStrings, TypographicCharactersAreTheRealOnes)
     }
     EXPECT_TRUE(appStringsFor(QuorvelLocale::fr)->infoText().contains(u"d\u2019administrateur"));
     EXPECT_TRUE(appStringsFor(QuorvelLocale::en)->infoText().contains(u" \u2014 "));
+}
+
+TEST(AppStrings, TheSpokenLevelSaysTheMinusInWords)
+{
+    for (QuorvelLocale locale : quorvelLocales) {
+        const AppStrings& strings = *appStringsFor(locale);
+        const QString spoken = strings.signalLevelSpoken(58, strings.qualityGood());
+        SCOPED_TRACE(code(locale) + " " + spoken.toStdString());
+        // No sign a speech synthesiser may leave out or read as a dash.
+        EXPECT_FALSE(spoken.contains(u'\u2212') || spoken.contains(u'-'));
+        EXPECT_TRUE(spoken.contains(u"58"));
+        EXPECT_TRUE(spoken.endsWith(strings.qualityGood()));
+        EXPECT_TRUE(spoken.contains(u"dBm") || spoken.contains(u"дБм"));
+    }
 }
 
 TEST(AppStrings, MessagesAreNotSwapped)
