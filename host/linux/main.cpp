@@ -9,6 +9,7 @@
 #include "single_instance.h"
 #include "termination_signals.h"
 #include "view_host_window.h"
+#include "waiting_start.h"
 
 #include <QApplication>
 
@@ -16,6 +17,14 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+namespace {
+
+// How long a later start waits for the running program's answer before it
+// shows that it waits.
+constexpr int noticeAfterMs = 3000;
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -27,7 +36,8 @@ int main(int argc, char** argv)
     // and before a connection to the display, which a start that only hands
     // over does not need.
     SingleInstance instance(settingsFolderKey());
-    if (instance.handOver(ActivationRequest::fromEnvironment())) {
+    const SingleInstance::Outcome outcome = instance.handOver(ActivationRequest::fromEnvironment(), noticeAfterMs);
+    if (outcome == SingleInstance::Outcome::handedOver) {
         return 0;
     }
 
@@ -36,6 +46,11 @@ int main(int argc, char** argv)
     // The engine goes when the window closes; other windows (dialogs) do not
     // keep the process alive after that.
     QApplication::setQuitOnLastWindowClosed(false);
+    // Waited for a while without an answer: from a launcher nothing else would
+    // show that this start is still on its way.
+    if (outcome == SingleInstance::Outcome::unanswered && !waitWithNotice(instance)) {
+        return 0;
+    }
 
     std::unique_ptr<ViewHostWindow> window;
     const ActivationListener listener(instance.listeningPath(), [&window](const ActivationRequest& request) {

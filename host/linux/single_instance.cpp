@@ -7,11 +7,16 @@
 #include <QDir>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+// The C library's header of Debian 12 declares these without C linkage.
+extern "C" {
+#include <sys/pidfd.h>
+}
 
 namespace {
 
@@ -36,6 +41,8 @@ QString privateRuntimeFolder()
     }
     return folder;
 }
+
+} // namespace
 
 // A later start's side: its request sent to the running program and the
 // answer awaited in steps, so that the lock can be looked at in between.
@@ -104,8 +111,6 @@ private:
     QByteArray answer_;
 };
 
-} // namespace
-
 SingleInstance::SingleInstance(const QByteArray& key)
 {
     const QString folder = privateRuntimeFolder();
@@ -114,41 +119,81 @@ SingleInstance::SingleInstance(const QByteArray& key)
         const QString base = folder + QStringLiteral("/korvane-") + QString::fromLatin1(digest.left(16));
         lockPath_ = base + QStringLiteral(".lock");
         socketPath_ = base + QStringLiteral(".socket");
+        waitingLockPath_ = base + QStringLiteral(".waiting");
+        waitingSocketPath_ = base + QStringLiteral(".waiting.socket");
     }
 }
 
-SingleInstance::~SingleInstance()
-{
-    if (lock_ >= 0) {
-        ::close(lock_);
-    }
-}
+SingleInstance::~SingleInstance() = default;
 
 QString SingleInstance::listeningPath() const
 {
     return lock_ >= 0 ? socketPath_ : QString();
 }
 
-bool SingleInstance::handOver(const ActivationRequest& request)
+QString SingleInstance::waitingPath() const
+{
+    return waiting_.get() >= 0 ? waitingSocketPath_ : QString();
+}
+
+bool SingleInstance::tryLock()
+{
+    if (::flock(candidate_.get(), LOCK_EX | LOCK_NB) != 0) {
+        return false;
+    }
+    lock_ = candidate_.get();
+    // Named for a later start that may have to end this program when it no
+    // longer answers; only this user can write the runtime folder.
+    const QByteArray processId = QByteArray::number(::getpid()) + '\n';
+    if (::ftruncate(lock_, 0) != 0
+        || ::pwrite(lock_, processId.constData(), size_t(processId.size()), 0) != processId.size()) {
+        std::fputs("Korvane could not note its process in the runtime folder; a later start will not be "
+                   "able to end it.\n",
+            stderr);
+    }
+    // This start is the program now; a further start waits for it, if need be.
+    waiting_.reset();
+    return true;
+}
+
+SingleInstance::Outcome SingleInstance::handOver(const ActivationRequest& request, int patienceMs)
 {
     sockaddr_un address{};
     if (!localSocketAddress(socketPath_, address)) {
-        return false;
+        return Outcome::running;
     }
-    Descriptor lock(
+    candidate_.reset(
         ::open(QFile::encodeName(lockPath_).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600));
-    if (lock.get() < 0) {
-        return false;
+    if (candidate_.get() < 0 || tryLock()) {
+        return Outcome::running;
     }
-    RequestSender sender(address, request.encode());
-    const QDeadlineTimer quiet(quietWaitMs);
-    bool toldTheUser = false;
-    while (::flock(lock.get(), LOCK_EX | LOCK_NB) != 0) {
-        if (errno != EWOULDBLOCK && errno != EINTR) {
-            return false;
+    if (errno != EWOULDBLOCK && errno != EINTR) {
+        return Outcome::running;
+    }
+    // Another start already waits for the running program: it takes this
+    // start's request to come to the front, and this one has nothing to add.
+    waiting_.reset(::open(
+        QFile::encodeName(waitingLockPath_).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600));
+    if (waiting_.get() >= 0 && ::flock(waiting_.get(), LOCK_EX | LOCK_NB) != 0) {
+        waiting_.reset();
+        sockaddr_un waitingAddress{};
+        if (localSocketAddress(waitingSocketPath_, waitingAddress)) {
+            RequestSender(waitingAddress, request.encode()).answered(0);
         }
-        if (sender.answered(lockCheckMs)) {
-            return true;
+        return Outcome::handedOver;
+    }
+    sender_ = std::make_unique<RequestSender>(address, request.encode());
+    const QDeadlineTimer quiet(quietWaitMs);
+    const QDeadlineTimer patience(patienceMs);
+    bool toldTheUser = false;
+    while (!patience.hasExpired()) {
+        switch (keepWaiting(lockCheckMs)) {
+        case Outcome::handedOver:
+            return Outcome::handedOver;
+        case Outcome::running:
+            return Outcome::running;
+        case Outcome::unanswered:
+            break;
         }
         if (!toldTheUser && quiet.hasExpired()) {
             std::fputs("Korvane already runs for this settings folder but does not answer yet; this start "
@@ -157,6 +202,58 @@ bool SingleInstance::handOver(const ActivationRequest& request)
             toldTheUser = true;
         }
     }
-    lock_ = lock.release();
-    return false;
+    return Outcome::unanswered;
+}
+
+SingleInstance::Outcome SingleInstance::keepWaiting(int timeoutMs)
+{
+    if (tryLock()) {
+        return Outcome::running;
+    }
+    if (errno != EWOULDBLOCK && errno != EINTR) {
+        // The lock cannot be had at all: the program runs on its own.
+        waiting_.reset();
+        return Outcome::running;
+    }
+    return sender_->answered(timeoutMs) ? Outcome::handedOver : Outcome::unanswered;
+}
+
+pid_t SingleInstance::runningProgram() const
+{
+    char text[24]{};
+    const ssize_t length = ::pread(candidate_.get(), text, sizeof(text) - 1, 0);
+    if (length <= 0) {
+        return 0;
+    }
+    const QByteArray digits = QByteArray(text, length).trimmed();
+    bool isNumber = false;
+    const pid_t processId = pid_t(digits.toInt(&isNumber));
+    return isNumber && processId > 1 && processId != ::getpid() ? processId : 0;
+}
+
+bool SingleInstance::canEndRunningProgram() const
+{
+    const pid_t processId = runningProgram();
+    if (processId == 0) {
+        return false;
+    }
+    const Descriptor process(::pidfd_open(processId, 0));
+    return process.get() >= 0 && ::pidfd_send_signal(process.get(), 0, nullptr, 0) == 0;
+}
+
+void SingleInstance::endRunningProgram()
+{
+    const pid_t processId = runningProgram();
+    if (processId == 0) {
+        return;
+    }
+    // Held on to from here: the number can no longer pass to another
+    // process. That one still holds the lock, so it is still the program.
+    const Descriptor process(::pidfd_open(processId, 0));
+    if (process.get() < 0 || tryLock()) {
+        return;
+    }
+    // Killed, since a stopped or hung program would never act on a request
+    // to end; its settings reached the disk with each change.
+    ::pidfd_send_signal(process.get(), SIGKILL, nullptr, 0);
 }

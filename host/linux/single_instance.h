@@ -1,9 +1,15 @@
 #pragma once
 
 #include "activation_request.h"
+#include "local_socket.h"
 
 #include <QByteArray>
 #include <QString>
+
+#include <memory>
+#include <sys/types.h>
+
+class RequestSender;
 
 // One running program per user and settings folder: two would both poll and
 // both write the same settings. A lock in the user's runtime folder decides
@@ -18,13 +24,25 @@
 // stopped for a while still comes to the front once it goes on, and one that
 // is closing (or was killed) lets this start go ahead in its place. Either way
 // the user gets the window the start was for, and never two programs at once.
-// After a moment without an answer the start says on standard error that it
-// waits, and why.
+//
+// Only one start waits at a time: a second lock beside the first marks the
+// waiting one, and every further start hands its request to that one (on a
+// socket of its own) and ends at once, rather than pile up behind it.
 //
 // Where the runtime folder is not private to the user, nothing is locked: the
 // program runs on its own rather than trust a folder others could write.
 class SingleInstance {
 public:
+    enum class Outcome {
+        // The running program, or the start already waiting for it, took the
+        // request: this start ends without a window.
+        handedOver,
+        // No program runs: this one is the program from now on.
+        running,
+        // The program runs but has not answered yet: this start waits on.
+        unanswered,
+    };
+
     // The key names the settings folder in use: starts with different keys
     // run side by side.
     explicit SingleInstance(const QByteArray& key);
@@ -32,16 +50,36 @@ public:
     SingleInstance(const SingleInstance&) = delete;
     SingleInstance& operator=(const SingleInstance&) = delete;
 
-    // True when the running program took the request; this one then ends
-    // without a window. Otherwise this program is the one from now on.
-    bool handOver(const ActivationRequest& request);
+    // Decides, waiting up to patienceMs for the running program's answer.
+    // After a moment without one it says on standard error that it waits.
+    Outcome handOver(const ActivationRequest& request, int patienceMs);
+
+    // Once unanswered: looks again, waiting up to timeoutMs for the answer.
+    Outcome keepWaiting(int timeoutMs = 0);
+
+    // Whether this start may end the running program that does not answer:
+    // it is a process of this user's that the system lets it signal.
+    bool canEndRunningProgram() const;
+    // Ends it at once, as it stands; a start that waits then takes its place.
+    void endRunningProgram();
 
     // Where the program that holds the lock listens for requests; empty when
     // this one does not hold it.
     QString listeningPath() const;
+    // Where the waiting start listens for further starts' requests; empty
+    // when this one does not wait.
+    QString waitingPath() const;
 
 private:
+    bool tryLock();
+    pid_t runningProgram() const;
+
     QString lockPath_;
     QString socketPath_;
+    QString waitingLockPath_;
+    QString waitingSocketPath_;
+    Descriptor candidate_;
+    Descriptor waiting_;
     int lock_ = -1;
+    std::unique_ptr<RequestSender> sender_;
 };

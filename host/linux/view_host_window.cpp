@@ -2,6 +2,7 @@
 
 #include "quorvel_screen_info_plugin.h"
 #include "quorvel_window_manager_plugin.h"
+#include "window_activation.h"
 #include "work_area_fit.h"
 #include "x11_activation.h"
 
@@ -123,31 +124,14 @@ bool ViewHostWindow::eventFilter(QObject* watched, QEvent* event)
 
 void ViewHostWindow::bringToFront(const ActivationRequest& request)
 {
-    const QString platform = QGuiApplication::platformName();
     // The start that asked is over either way, also before the first frame,
     // when this window shows itself anyway.
-    if (platform == QLatin1String("xcb") && windowHandle() != nullptr) {
+    if (QGuiApplication::platformName() == QLatin1String("xcb") && windowHandle() != nullptr) {
         completeStartup(*this, request.desktopStartupId);
     }
-    if (!revealed_) {
-        return;
+    if (revealed_) {
+        activateForRequest(*this, request);
     }
-    if (isMinimized()) {
-        showNormal();
-    }
-    raise();
-    if (platform == QLatin1String("xcb") && activateWithStartupTime(*this, request.desktopStartupId)) {
-        return;
-    }
-    // On Wayland the toolkit hands the compositor the token it finds here at
-    // the next activation, and takes it out again. Launchers built on older
-    // GLib (Debian 12's) pass the token only as the startup id.
-    const QByteArray& waylandToken
-        = request.xdgActivationToken.isEmpty() ? request.desktopStartupId : request.xdgActivationToken;
-    if (platform == QLatin1String("wayland") && !waylandToken.isEmpty()) {
-        qputenv("XDG_ACTIVATION_TOKEN", waylandToken);
-    }
-    activateWindow();
 }
 
 void ViewHostWindow::setVisible(bool visible)
