@@ -1,6 +1,7 @@
 #include "command_line.h"
 #include "debug_console.h"
 #include "engine_project.h"
+#include "not_responding_notice.h"
 #include "settings_folder_key.h"
 #include "single_instance.h"
 #include "view_host_window.h"
@@ -11,6 +12,14 @@
 
 #include <cstdlib>
 #include <memory>
+
+namespace {
+
+// How long a later start waits for the running program's answer before it
+// shows that it waits.
+constexpr DWORD noticeAfterMs = 3000;
+
+} // namespace
 
 int APIENTRY wWinMain(HINSTANCE, HINSTANCE, wchar_t*, int)
 {
@@ -26,7 +35,12 @@ int APIENTRY wWinMain(HINSTANCE, HINSTANCE, wchar_t*, int)
         AttachDebugConsole();
 
     SingleInstance instance(SettingsFolderKey());
-    if (instance.HandOver())
+    const SingleInstance::Outcome outcome = instance.HandOver(noticeAfterMs);
+    if (outcome == SingleInstance::Outcome::handedOver)
+        return EXIT_SUCCESS;
+    // Waited for a while without an answer: from a launcher nothing else would
+    // show that this start is still on its way.
+    if (outcome == SingleInstance::Outcome::unanswered && !WaitWithNotice(instance))
         return EXIT_SUCCESS;
 
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);

@@ -48,9 +48,9 @@ template <typename Body> bool withPublished(HANDLE mapping, Body body)
     return true;
 }
 
-// True when the published window is still the running program's host window
-// and came to the front on request.
-bool askRunningProgram(HANDLE mapping)
+// The published window, when it is still that of the published process and
+// of the given class; null otherwise.
+HWND publishedWindow(HANDLE mapping, const wchar_t* expectedClass, DWORD* processIdOut = nullptr)
 {
     PublishedWindow published{};
     withPublished(mapping, [&published](volatile PublishedWindow& slot) {
@@ -61,12 +61,25 @@ bool askRunningProgram(HANDLE mapping)
     DWORD processId = 0;
     wchar_t className[64]{};
     // A handle that outlived its window may name another program's window by
-    // now: only the running program's own host window is asked.
+    // now: only the window the program published is asked.
     if (window == nullptr || GetWindowThreadProcessId(window, &processId) == 0
         || processId != published.processId || GetClassNameW(window, className, 64) == 0
-        || std::wcscmp(className, Win32Window::className) != 0) {
-        return false;
+        || std::wcscmp(className, expectedClass) != 0) {
+        return nullptr;
     }
+    if (processIdOut != nullptr)
+        *processIdOut = processId;
+    return window;
+}
+
+// True when the published window is still the running program's host window
+// and came to the front on request.
+bool askRunningProgram(HANDLE mapping)
+{
+    DWORD processId = 0;
+    const HWND window = publishedWindow(mapping, Win32Window::className, &processId);
+    if (window == nullptr)
+        return false;
     // This start is what the user just did, so it may hand the foreground on;
     // the running program then takes it itself.
     AllowSetForegroundWindow(processId);
@@ -77,13 +90,38 @@ bool askRunningProgram(HANDLE mapping)
         && answer == static_cast<DWORD_PTR>(SingleInstance::broughtToFront);
 }
 
+// The class of the dialog windows the system makes, which the waiting
+// start's notice is.
+constexpr wchar_t dialogClassName[] = L"#32770";
+
+// Brings the waiting start's notice to the front; this start is what the
+// user just did, so it may.
+void bringWaitingToFront(HANDLE mapping)
+{
+    if (const HWND notice = publishedWindow(mapping, dialogClassName)) {
+        ShowWindow(notice, SW_SHOWNORMAL);
+        SetForegroundWindow(notice);
+    }
+}
+
+void CALLBACK answered(HWND, UINT, ULONG_PTR data, LRESULT result)
+{
+    *reinterpret_cast<LONG*>(data) = result == SingleInstance::broughtToFront ? 2 : 0;
+}
+
 } // namespace
 
 SingleInstance::SingleInstance(const std::wstring& key)
     : lock(CreateMutexW(nullptr, FALSE, objectName(key, L"lock").c_str()))
     , published(CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, sizeof(PublishedWindow),
           objectName(key, L"window").c_str()))
+    , waiting(CreateMutexW(nullptr, FALSE, objectName(key, L"waiting").c_str()))
+    , publishedWaiting(CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0,
+          sizeof(PublishedWindow), objectName(key, L"waiting-window").c_str()))
     , owner(false)
+    , waiter(false)
+    , answer(0)
+    , asked(nullptr)
 {
 }
 
@@ -91,10 +129,12 @@ SingleInstance::~SingleInstance()
 {
     if (owner)
         ReleaseMutex(lock);
-    if (published != nullptr)
-        CloseHandle(published);
-    if (lock != nullptr)
-        CloseHandle(lock);
+    if (waiter)
+        ReleaseMutex(waiting);
+    for (const HANDLE handle : {publishedWaiting, waiting, published, lock}) {
+        if (handle != nullptr)
+            CloseHandle(handle);
+    }
 }
 
 UINT SingleInstance::BringToFrontMessage()
@@ -103,32 +143,113 @@ UINT SingleInstance::BringToFrontMessage()
     return message;
 }
 
-bool SingleInstance::HandOver()
+bool SingleInstance::TryLock(DWORD waitMs)
+{
+    const DWORD outcome = WaitForSingleObject(lock, waitMs);
+    // Abandoned: its owner ended without letting go, as a killed program does.
+    if (outcome != WAIT_OBJECT_0 && outcome != WAIT_ABANDONED)
+        return false;
+    owner = true;
+    // Named at once, before there is a window: a later start may have to end
+    // this program if it hangs on its way up.
+    withPublished(published, [](volatile PublishedWindow& slot) {
+        slot.window = 0;
+        slot.processId = GetCurrentProcessId();
+    });
+    // This start is the program now; a further start waits for it, if need be.
+    if (waiter) {
+        ReleaseMutex(waiting);
+        waiter = false;
+    }
+    return true;
+}
+
+SingleInstance::Outcome SingleInstance::HandOver(DWORD patienceMs)
 {
     // Without the lock nothing can be decided: the program runs on its own.
-    if (lock == nullptr)
-        return false;
-    const ULONGLONG tellAt = GetTickCount64() + quietWaitMs;
-    bool toldTheUser = false;
-    for (DWORD wait = 0;; wait = lockCheckMs) {
-        const DWORD outcome = WaitForSingleObject(lock, wait);
-        // Abandoned: its owner ended without letting go, as a killed program does.
-        if (outcome == WAIT_OBJECT_0 || outcome == WAIT_ABANDONED) {
-            owner = true;
-            return false;
+    if (lock == nullptr || TryLock())
+        return Outcome::running;
+    // Another start already waits for the running program: its notice comes
+    // to the front, and this start has nothing to add.
+    if (waiting != nullptr) {
+        const DWORD outcome = WaitForSingleObject(waiting, 0);
+        if (outcome != WAIT_OBJECT_0 && outcome != WAIT_ABANDONED) {
+            bringWaitingToFront(publishedWaiting);
+            return Outcome::handedOver;
         }
-        if (outcome != WAIT_TIMEOUT)
-            return false;
+        waiter = true;
+    }
+    const ULONGLONG start = GetTickCount64();
+    bool toldTheUser = false;
+    for (;;) {
+        if (TryLock(lockCheckMs))
+            return Outcome::running;
         if (askRunningProgram(published))
-            return true;
-        if (!toldTheUser && GetTickCount64() >= tellAt) {
+            return Outcome::handedOver;
+        const ULONGLONG waited = GetTickCount64() - start;
+        if (!toldTheUser && waited >= quietWaitMs) {
             std::fputs("Korvane already runs for this settings folder but does not answer yet; this start "
                        "waits until it answers, and comes up in its place if it ends.\n",
                 stderr);
             std::fflush(stderr);
             toldTheUser = true;
         }
+        if (waited >= patienceMs)
+            return Outcome::unanswered;
     }
+}
+
+SingleInstance::Outcome SingleInstance::KeepWaiting()
+{
+    if (TryLock())
+        return Outcome::running;
+    if (answer == 2)
+        return Outcome::handedOver;
+    // One request at a time, answered whenever the program goes on; asked
+    // again only when the program's window is another one by now.
+    DWORD processId = 0;
+    const HWND window = publishedWindow(published, Win32Window::className, &processId);
+    if (window != nullptr && (answer == 0 || window != asked)) {
+        AllowSetForegroundWindow(processId);
+        answer = 1;
+        asked = window;
+        if (!SendMessageCallbackW(
+                window, BringToFrontMessage(), 0, 0, answered, reinterpret_cast<ULONG_PTR>(&answer)))
+            answer = 0;
+    }
+    return Outcome::unanswered;
+}
+
+DWORD SingleInstance::RunningProgram() const
+{
+    DWORD processId = 0;
+    withPublished(published, [&processId](volatile PublishedWindow& slot) {
+        processId = static_cast<DWORD>(slot.processId);
+    });
+    return processId != GetCurrentProcessId() ? processId : 0;
+}
+
+bool SingleInstance::CanEndRunningProgram() const
+{
+    const DWORD processId = RunningProgram();
+    const HANDLE process = processId != 0 ? OpenProcess(PROCESS_TERMINATE, FALSE, processId) : nullptr;
+    if (process == nullptr)
+        return false;
+    CloseHandle(process);
+    return true;
+}
+
+void SingleInstance::EndRunningProgram()
+{
+    const DWORD processId = RunningProgram();
+    // Held from here on: the id can no longer pass to another process. That
+    // one still holds the lock, so it is still the program.
+    const HANDLE process = processId != 0 ? OpenProcess(PROCESS_TERMINATE, FALSE, processId) : nullptr;
+    if (process == nullptr)
+        return;
+    if (!TryLock())
+        TerminateProcess(process, 1);
+    CloseHandle(process);
 }
 
 void SingleInstance::Publish(HWND window)
@@ -136,6 +257,16 @@ void SingleInstance::Publish(HWND window)
     if (!owner)
         return;
     withPublished(published, [window](volatile PublishedWindow& slot) {
+        slot.window = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(window));
+        slot.processId = GetCurrentProcessId();
+    });
+}
+
+void SingleInstance::PublishWaiting(HWND window)
+{
+    if (!waiter)
+        return;
+    withPublished(publishedWaiting, [window](volatile PublishedWindow& slot) {
         slot.window = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(window));
         slot.processId = GetCurrentProcessId();
     });

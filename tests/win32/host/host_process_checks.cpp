@@ -10,7 +10,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -334,6 +336,131 @@ TEST_CASE(aStartWhileTheFirstHangsWaitsUntilItAnswersOrEnds)
         PostMessageW(thirdWindow, WM_CLOSE, 0, 0);
     CHECK_EQ(third.finish().exitCode, 0);
     DestroyWindow(other);
+}
+
+// The notice a waiting start shows: the system's dialog window of that
+// process with the given title, if it is visible.
+HWND noticeOf(DWORD processId, const std::wstring& title)
+{
+    struct Search {
+        DWORD processId;
+        const std::wstring& title;
+        HWND found;
+    } wanted{processId, title, nullptr};
+    EnumWindows(
+        [](HWND window, LPARAM data) -> BOOL {
+            auto& search = *reinterpret_cast<Search*>(data);
+            DWORD owner = 0;
+            GetWindowThreadProcessId(window, &owner);
+            wchar_t name[64]{};
+            wchar_t text[256]{};
+            GetClassNameW(window, name, 64);
+            GetWindowTextW(window, text, 256);
+            if (owner == search.processId && std::wstring(name) == L"#32770" && search.title == text
+                && IsWindowVisible(window)) {
+                search.found = window;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&wanted));
+    return wanted.found;
+}
+
+int liveCount(const std::vector<std::unique_ptr<HostProcess>>& programs)
+{
+    int count = 0;
+    for (const auto& program : programs)
+        count += program->running() ? 1 : 0;
+    return count;
+}
+
+// A key pressed and let go, as the user types it.
+void press(WORD key)
+{
+    INPUT input[2]{};
+    input[0].type = input[1].type = INPUT_KEYBOARD;
+    input[0].ki.wVk = input[1].ki.wVk = key;
+    input[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(2, input, sizeof(INPUT));
+}
+
+// With the first program hung, four later starts one second apart: only the
+// first of them waits, and after about three seconds it shows the notice, in
+// the program's language; the others bring that notice to the front and end
+// at once, so that eight seconds on exactly two programs live. Once the first
+// program answers again, the waiting start hands over: one program lives.
+TEST_CASE(startsWhileTheFirstHangsLeaveOneWaitingStartThatShowsTheNotice)
+{
+    const ScopedEnvironment english(L"QUORVEL_LOCALE", L"en");
+    std::vector<std::unique_ptr<HostProcess>> programs;
+    programs.push_back(std::make_unique<HostProcess>(L""));
+    HWND window = nullptr;
+    CHECK(waitFor(
+        [&] { return (window = hostWindowOf(programs[0]->id())) != nullptr && IsWindowVisible(window); },
+        10000));
+    const HWND other = foregroundWindowOfOurOwn();
+    {
+        Suspended hung(window);
+        for (int i = 0; i < 4; ++i) {
+            programs.push_back(std::make_unique<HostProcess>(L""));
+            Sleep(1000);
+        }
+        Sleep(4000);
+        CHECK_EQ(liveCount(programs), 2);
+        CHECK(programs[1]->running());
+        CHECK(noticeOf(programs[1]->id(), L"Korvane is not responding") != nullptr);
+        for (std::size_t i = 2; i < programs.size(); ++i)
+            CHECK_EQ(programs[i]->finish().exitCode, 0);
+    }
+    CHECK_EQ(programs[1]->finish().exitCode, 0);
+    CHECK_EQ(liveCount(programs), 1);
+    CHECK(waitFor([&] { return GetForegroundWindow() == window; }, 3000));
+    DestroyWindow(other);
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    CHECK_EQ(programs[0]->finish().exitCode, 0);
+}
+
+// By keys alone, in the language stored in the settings: Escape stops trying
+// and leaves the hung program alone; in the next notice Tab goes to "End
+// Korvane and restart" and Return ends the hung program, and the waiting
+// start comes up in its place.
+TEST_CASE(theNoticeSpeaksTheStoredLanguageAndEndsTheHungProgramByKeys)
+{
+    const std::wstring data = freshTemporaryFolder(L"korvane-notice-data");
+    const ScopedEnvironment folder(L"QUORVEL_DATA_DIR", data);
+    std::filesystem::create_directories(std::filesystem::path(data) / L"korvane");
+    std::ofstream(std::filesystem::path(data) / L"korvane" / L"settings.json") << "{\n  \"locale\": \"ru\"\n}\n";
+    HostProcess first(L"");
+    HWND window = nullptr;
+    CHECK(waitFor([&] { return (window = hostWindowOf(first.id())) != nullptr && IsWindowVisible(window); },
+        10000));
+    Suspended hung(window);
+    const std::wstring russianTitle = L"Korvane \u043d\u0435 \u043e\u0442\u0432\u0435\u0447\u0430\u0435\u0442";
+
+    HostProcess stopped(L"");
+    HWND notice = nullptr;
+    CHECK(waitFor([&] { return (notice = noticeOf(stopped.id(), russianTitle)) != nullptr; }, 10000));
+    SetForegroundWindow(notice);
+    CHECK(waitFor([&] { return GetForegroundWindow() == notice; }, 3000));
+    press(VK_ESCAPE);
+    CHECK_EQ(stopped.finish().exitCode, 0);
+    CHECK(first.running());
+
+    HostProcess ending(L"");
+    CHECK(waitFor([&] { return (notice = noticeOf(ending.id(), russianTitle)) != nullptr; }, 10000));
+    SetForegroundWindow(notice);
+    CHECK(waitFor([&] { return GetForegroundWindow() == notice; }, 3000));
+    press(VK_TAB);
+    press(VK_RETURN);
+    CHECK_EQ(first.finish().exitCode, 1);
+    HWND endingWindow = nullptr;
+    CHECK(waitFor(
+        [&] { return (endingWindow = hostWindowOf(ending.id())) != nullptr && IsWindowVisible(endingWindow); },
+        10000));
+    if (endingWindow != nullptr)
+        PostMessageW(endingWindow, WM_CLOSE, 0, 0);
+    CHECK_EQ(ending.finish().exitCode, 0);
 }
 
 TEST_CASE(everySpellingOfTheSettingsFolderIsOneProgram)
