@@ -182,8 +182,6 @@ SingleInstance::Outcome SingleInstance::HandOver(DWORD patienceMs)
     const ULONGLONG start = GetTickCount64();
     bool toldTheUser = false;
     for (;;) {
-        if (TryLock(lockCheckMs))
-            return Outcome::running;
         if (askRunningProgram(published))
             return Outcome::handedOver;
         const ULONGLONG waited = GetTickCount64() - start;
@@ -196,6 +194,8 @@ SingleInstance::Outcome SingleInstance::HandOver(DWORD patienceMs)
         }
         if (waited >= patienceMs)
             return Outcome::unanswered;
+        if (TryLock(lockCheckMs))
+            return Outcome::running;
     }
 }
 
