@@ -219,7 +219,7 @@ report_tool_reads() {
 echo "== korvane-report.exe --monitor"
 expect "the report tool is built beside the shipped folder, not in it" \
   test -f "$build/report-tool/korvane-report.exe" -a ! -e "$bundle/korvane-report.exe"
-ru_state='{"status":{"connected":true,"ssid":"Дом_Сеть","bssid":"9c:53:22:aa:bb:cc","signal":72,"rxMbps":144.4,"txMbps":72.2},"samples":1}'
+ru_state='{"status":{"connected":true,"ssid":"Дом_Сеть","bssid":"9c:53:22:aa:bb:cc","signal":72,"rxMbps":144.4,"txMbps":72.2},"samples":1,"shows":["Wi-Fi network","Дом_Сеть","BSSID: 9c:53:22:aa:bb:cc","Signal","72% Good","Receive: 144.4 Mbps","Transmit: 72.2 Mbps"]}'
 iconv -f UTF-8 -t CP866 "$fixtures/ru_connected.txt" >"$work/ru_connected.cp866.txt"
 expected_state=$ru_state expect "a Russian report in code page 866" \
   report_tool_reads "$work/ru_connected.cp866.txt" "${russian_system[@]:1}"
@@ -228,12 +228,12 @@ expected_state=$ru_state expect "a Russian report in UTF-8" \
 # Before 25H2, on a Russian system with English labels: the name "сон 5G" in
 # 866 (E1 AE AD ...) is valid UTF-8 and must still read as written.
 iconv -f UTF-8 -t CP866 "$fixtures/en_short_cyrillic_name.txt" >"$work/en_short_cyrillic_name.cp866.txt"
-expected_state='{"status":{"connected":true,"ssid":"сон 5G","bssid":"9c:53:22:aa:bb:cc","signal":78,"rssiDbm":-61,"rxMbps":1201.0,"txMbps":1134.0},"samples":1}' \
+expected_state='{"status":{"connected":true,"ssid":"сон 5G","bssid":"9c:53:22:aa:bb:cc","signal":78,"rssiDbm":-61,"rxMbps":1201.0,"txMbps":1134.0},"samples":1,"shows":["Wi-Fi network","сон 5G","BSSID: 9c:53:22:aa:bb:cc","Signal","78% −61 dBm Excellent","Receive: 1201.0 Mbps","Transmit: 1134.0 Mbps"]}' \
   expect "English labels and a short Cyrillic name in code page 866" \
   report_tool_reads "$work/en_short_cyrillic_name.cp866.txt" "${russian_system[@]:1}"
-expected_state='{"status":{"connected":true,"ssid":"Café ☕","bssid":"9c:53:22:aa:bb:cc","signal":81,"rssiDbm":-59,"rxMbps":1200.9,"txMbps":1080.6},"samples":1}' \
+expected_state='{"status":{"connected":true,"ssid":"Café ☕","bssid":"9c:53:22:aa:bb:cc","signal":81,"rssiDbm":-59,"rxMbps":1200.9,"txMbps":1080.6},"samples":1,"shows":["Wi-Fi network","Café ☕","BSSID: 9c:53:22:aa:bb:cc","Signal","81% −59 dBm Excellent","Receive: 1200.9 Mbps","Transmit: 1080.6 Mbps"]}' \
   expect "a network named with an accent and an emoji, in UTF-8" report_tool_reads "$fixtures/en_network_name_emoji.txt"
-expected_state='{"status":{"connected":false,"errorCode":"location-off"},"samples":0}' \
+expected_state='{"status":{"connected":false,"errorCode":"location-off"},"samples":0,"shows":["Windows shares the Wi-Fi details with Korvane only when location access is on. Turn on Location services and location access for desktop apps.","Open location settings"]}' \
   expect "location access off" report_tool_reads "$fixtures/en_location_off.txt"
 
 report en_connected.txt

@@ -159,9 +159,10 @@ expected_status() {
   printf '}'
 }
 
-# The status of the monitor's latest state, and its error if it has one.
+# The status of the monitor's latest state, and its error if it has one
+# (what the panel shows, which follows, is left out).
 shown_status() {
-  tail -n 1 "$monitor_log" | sed -n 's/^{"status":\(.*\),"samples":[0-9]*\(,"error":.*\)\{0,1\}}$/\1\2/p'
+  tail -n 1 "$monitor_log" | sed -n 's/^{"status":\(.*\),"samples":[0-9]*\(,"error":.*\)\{0,1\},"shows":\[.*\]}$/\1\2/p'
 }
 
 # Seconds since the guest started.

@@ -5,6 +5,8 @@
 # even when it equals the state the monitor starts in.
 #
 # Usage: check_monitor_first_state.sh TOOL SOURCE EXPECTED [REPORT]
+# REPORT "endless" makes a report program that never stops printing. The
+# panel's language is QUORVEL_LOCALE's, passed on from the environment.
 # Exits 77 (skipped) for nl80211 on a kernel that has it: the answer then
 # depends on the machine's radios.
 set -uo pipefail
@@ -18,7 +20,11 @@ fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/bin"
-printf '#!/bin/sh\nexec cat "%s"\n' "$report" >"$work/bin/netsh"
+if [[ $report == endless ]]; then
+  printf '#!/bin/sh\nexec yes "Signal : 99%%"\n' >"$work/bin/netsh"
+else
+  printf '#!/bin/sh\nexec cat "%s"\n' "$report" >"$work/bin/netsh"
+fi
 chmod +x "$work/bin/netsh"
 
 PATH="$work/bin:$PATH" KORVANE_WIFI_SOURCE=$source "$tool" --monitor >"$work/out" 2>"$work/err" &

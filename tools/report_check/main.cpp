@@ -3,9 +3,14 @@
 //   korvane-report < report.txt   prints the parsed status as one JSON line
 //   korvane-report --monitor      runs the monitor and prints its state after
 //                                 the first reading, then each new state, on
-//                                 a line of its own until Ctrl+C; it reads
-//                                 where the program does (KORVANE_WIFI_SOURCE)
+//                                 a line of its own until Ctrl+C, with what
+//                                 the panel shows for it in the language that
+//                                 QUORVEL_LOCALE names (English without it);
+//                                 it reads where the program does
+//                                 (KORVANE_WIFI_SOURCE)
 
+#include "app/locale/parse_locale_text.h"
+#include "di/app_strings_provider.h"
 #include "di/korvane_providers.h"
 #include "logic/models/netsh_parser.h"
 #include "state_json.h"
@@ -67,14 +72,18 @@ int monitor(QCoreApplication& app)
     });
     interruptCheck.start(100);
 
+    // A report sent in is checked in the words its sender saw; the stored
+    // choice is the program's, not this tool's, and is not read.
+    const AppStrings& strings
+        = *appStringsFor(parseLocaleText(qEnvironmentVariable("QUORVEL_LOCALE")).value_or(QuorvelLocale::en));
     ProviderContainer container;
     bool printed = false;
-    auto print = [&printed](const KorvaneState& state) {
+    auto print = [&printed, &strings](const KorvaneState& state) {
         printed = true;
         // Ctrl+C also ends the report programs under way; what they leave
         // behind is no report.
         if (!interrupted) {
-            std::cout << stateLine(state) << std::endl;
+            std::cout << stateLine(state, strings) << std::endl;
         }
     };
     auto subscription = container.listen(korvaneProvider, print);

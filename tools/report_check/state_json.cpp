@@ -1,5 +1,8 @@
 #include "state_json.h"
 
+#include "l10n/reading_error_text.h"
+#include "ui/home_view/status_block.h"
+
 nlohmann::ordered_json statusJson(const WifiStatus& status)
 {
     nlohmann::ordered_json json;
@@ -28,14 +31,19 @@ nlohmann::ordered_json statusJson(const WifiStatus& status)
     return json;
 }
 
-std::string stateLine(const KorvaneState& state)
+std::string stateLine(const KorvaneState& state, const AppStrings& strings)
 {
     nlohmann::ordered_json json;
     json["status"] = statusJson(state.status);
     json["samples"] = state.samples.size();
     if (state.error) {
-        json["error"] = state.error->toStdString();
+        json["error"] = readingErrorText(strings, *state.error).toStdString();
     }
+    nlohmann::ordered_json shown = nlohmann::ordered_json::array();
+    for (const QString& line : statusBlockLines(state, strings)) {
+        shown.push_back(line.toStdString());
+    }
+    json["shows"] = shown;
     return jsonLine(json);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "l10n/app_strings.h"
 #include "logic/models/korvane_state.h"
 #include "logic/models/wifi_status.h"
 
@@ -11,9 +12,10 @@
 // their order; absent fields are left out.
 nlohmann::ordered_json statusJson(const WifiStatus& status);
 
-// One line for a published state: its status, the sample count and the
-// error, absent when there is none.
-std::string stateLine(const KorvaneState& state);
+// One line for a published state: its status, the sample count, the error
+// as the panel words it in the language of strings (absent when there is
+// none), and the lines of the panel's status block as it shows them.
+std::string stateLine(const KorvaneState& state, const AppStrings& strings);
 
 // One line, never failing on text that is not valid UTF-8.
 std::string jsonLine(const nlohmann::ordered_json& json);

@@ -24,6 +24,8 @@ public:
     // the language's prefix and its unit.
     virtual QString rxLine(const QString& value) const = 0;
     virtual QString txLine(const QString& value) const = 0;
+    // Follows the signal level in dBm; starts with its own space.
+    virtual QString levelUnit() const = 0;
     virtual QString notConnected() const = 0;
     virtual QString noAdapter() const = 0;
     // Shown while Windows withholds the Wi-Fi details for want of location
@@ -37,6 +39,14 @@ public:
     // it on.
     virtual QString wifiTurnedOff() const = 0;
     virtual QString waiting() const = 0;
+    // Why a reading failed. %1 in the first two is the report program's
+    // name; in the last, the system's own words for the failure.
+    virtual QString programTimedOut(const QString& program) const = 0;
+    virtual QString reportTooLarge(const QString& program) const = 0;
+    virtual QString readingCancelled() const = 0;
+    virtual QString readingFailed() const = 0;
+    virtual QString driverNoAnswer() const = 0;
+    virtual QString kernelReadingFailed(const QString& reason) const = 0;
     virtual QString graphHeader() const = 0;
     // What the graph shows, in words, for those who cannot see it: the
     // latest signal and the lowest and highest of the window, in percent.

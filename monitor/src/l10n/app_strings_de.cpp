@@ -13,6 +13,7 @@ AppStringsDe::AppStringsDe()
         .rxPrefix = u"Empfang: ",
         .txPrefix = u"Übertragung: ",
         .rateUnit = u" Mbit/s",
+        .levelUnit = u" dBm",
         .notConnected = u"Nicht mit einem Wi-Fi-Netzwerk verbunden",
         .noAdapter = u"Kein WLAN-Adapter gefunden",
         .locationOff
@@ -28,8 +29,15 @@ AppStringsDe::AppStringsDe()
         = u"WLAN ist ausgeschaltet. Schalten Sie es in den Netzwerkeinstellungen des Systems oder mit "
           u"der WLAN-Taste oder dem WLAN-Schalter des Computers ein.",
         .waiting = u"Warten auf den ersten Messwert…",
+        .programTimedOut = u"%1 hat nicht rechtzeitig geantwortet und wurde beendet.",
+        .reportTooLarge = u"Der Bericht von %1 war größer als 1 MB und wurde ignoriert.",
+        .readingCancelled = u"Das Auslesen des WLAN-Status wurde abgebrochen.",
+        .readingFailed = u"Das Auslesen des WLAN-Status ist aus unbekanntem Grund fehlgeschlagen.",
+        .driverNoAnswer
+        = u"Der WLAN-Status konnte nicht gelesen werden: Der WLAN-Treiber hat nicht rechtzeitig geantwortet.",
+        .kernelReadingFailed = u"Der WLAN-Status konnte nicht vom Kernel gelesen werden (%1).",
         .graphHeader = u"Signal — letzte 2 Minuten",
-        .graphDescription = u"Signal in den letzten 2 Minuten: aktuell %1 %, Minimum %2 %, Maximum %3 %",
+        .graphDescription = u"Aktuell %1 %, Minimum %2 %, Maximum %3 %",
         .signalLevelSpoken = u"minus %1 dBm, %2",
         .infoText
         = u"Die Signalstärke wird einmal pro Sekunde über netsh ausgelesen — ohne Administratorrechte, ohne "

@@ -13,6 +13,7 @@ AppStringsFr::AppStringsFr()
         .rxPrefix = u"Réception : ",
         .txPrefix = u"Émission : ",
         .rateUnit = u" Mbit/s",
+        .levelUnit = u" dBm",
         .notConnected = u"Non connecté à un réseau Wi-Fi",
         .noAdapter = u"Aucun adaptateur sans fil détecté",
         .locationOff
@@ -28,9 +29,14 @@ AppStringsFr::AppStringsFr()
         = u"Le Wi-Fi est désactivé. Activez-le dans les paramètres réseau du système, ou avec la "
           u"touche ou l’interrupteur sans fil de l’ordinateur.",
         .waiting = u"En attente du premier échantillon…",
+        .programTimedOut = u"%1 n’a pas répondu à temps et a été arrêté.",
+        .reportTooLarge = u"Le rapport de %1 dépassait 1 Mo et a été ignoré.",
+        .readingCancelled = u"La lecture de l’état du Wi-Fi a été annulée.",
+        .readingFailed = u"La lecture de l’état du Wi-Fi a échoué pour une raison inconnue.",
+        .driverNoAnswer = u"Impossible de lire l’état du Wi-Fi : le pilote Wi-Fi n’a pas répondu à temps.",
+        .kernelReadingFailed = u"Impossible de lire l’état du Wi-Fi auprès du noyau (%1).",
         .graphHeader = u"Signal — 2 dernières minutes",
-        .graphDescription
-        = u"Signal sur les 2 dernières minutes : actuellement %1 %, minimum %2 %, maximum %3 %",
+        .graphDescription = u"Actuellement %1 %, minimum %2 %, maximum %3 %",
         .signalLevelSpoken = u"moins %1 dBm, %2",
         .infoText
         = u"La force du signal est lue via netsh une fois par seconde — sans droits d’administrateur, sans "

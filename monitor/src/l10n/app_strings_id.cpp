@@ -13,6 +13,7 @@ AppStringsId::AppStringsId()
         .rxPrefix = u"Terima: ",
         .txPrefix = u"Kirim: ",
         .rateUnit = u" Mbps",
+        .levelUnit = u" dBm",
         .notConnected = u"Tidak terhubung ke jaringan Wi-Fi",
         .noAdapter = u"Adaptor nirkabel tidak ditemukan",
         .locationOff
@@ -27,8 +28,14 @@ AppStringsId::AppStringsId()
         = u"Wi-Fi dinonaktifkan. Aktifkan di pengaturan jaringan sistem atau dengan tombol atau "
           u"sakelar nirkabel komputer.",
         .waiting = u"Menunggu sampel pertama…",
+        .programTimedOut = u"%1 tidak merespons tepat waktu dan dihentikan.",
+        .reportTooLarge = u"Laporan dari %1 lebih besar dari 1 MB dan diabaikan.",
+        .readingCancelled = u"Pembacaan status Wi-Fi dibatalkan.",
+        .readingFailed = u"Status Wi-Fi gagal dibaca karena alasan yang tidak diketahui.",
+        .driverNoAnswer = u"Status Wi-Fi tidak dapat dibaca: driver Wi-Fi tidak merespons tepat waktu.",
+        .kernelReadingFailed = u"Status Wi-Fi tidak dapat dibaca dari kernel (%1).",
         .graphHeader = u"Sinyal — 2 menit terakhir",
-        .graphDescription = u"Sinyal dalam 2 menit terakhir: sekarang %1%, terendah %2%, tertinggi %3%",
+        .graphDescription = u"Sekarang %1%, terendah %2%, tertinggi %3%",
         .signalLevelSpoken = u"minus %1 dBm, %2",
         .infoText = u"Kekuatan sinyal dibaca lewat netsh sekali per detik — tanpa hak admin, tanpa lalu "
                     u"lintas jaringan, tidak ada yang dikirim. Perhatikan grafik saat Anda berpindah untuk "

@@ -13,10 +13,11 @@ AppStringsNl::AppStringsNl()
         .rxPrefix = u"Ontvangst: ",
         .txPrefix = u"Verzending: ",
         .rateUnit = u" Mbps",
+        .levelUnit = u" dBm",
         .notConnected = u"Niet verbonden met een Wi-Fi-netwerk",
         .noAdapter = u"Geen draadloze adapter gevonden",
         .locationOff
-        = u"Windows laat Korvane de Wi-Fi-gegevens alleen lezen met toegang tot de locatie. Schakel "
+        = u"Windows laat Korvane de Wi-Fi-gegevens alleen lezen als locatietoegang aan staat. Schakel "
           u"locatievoorzieningen en locatietoegang voor bureaublad-apps in.",
         .openLocationSettings = u"Locatie-instellingen openen",
         .wlanServiceStopped
@@ -27,8 +28,15 @@ AppStringsNl::AppStringsNl()
         = u"Wi-Fi is uitgeschakeld. Schakel het in via de netwerkinstellingen van het systeem of met "
           u"de draadloostoets of -schakelaar van de computer.",
         .waiting = u"Wachten op het eerste meetpunt…",
+        .programTimedOut = u"%1 reageerde niet op tijd en is beëindigd.",
+        .reportTooLarge = u"Het rapport van %1 was groter dan 1 MB en is genegeerd.",
+        .readingCancelled = u"Het uitlezen van de Wi-Fi-status is geannuleerd.",
+        .readingFailed = u"Het uitlezen van de Wi-Fi-status is om onbekende reden mislukt.",
+        .driverNoAnswer
+        = u"De Wi-Fi-status kon niet worden uitgelezen: het Wi-Fi-stuurprogramma reageerde niet op tijd.",
+        .kernelReadingFailed = u"De Wi-Fi-status kon niet uit de kernel worden gelezen (%1).",
         .graphHeader = u"Signaal — laatste 2 minuten",
-        .graphDescription = u"Signaal in de laatste 2 minuten: nu %1%, laagste %2%, hoogste %3%",
+        .graphDescription = u"Nu %1%, laagste %2%, hoogste %3%",
         .signalLevelSpoken = u"min %1 dBm, %2",
         .infoText = u"De signaalsterkte wordt één keer per seconde via netsh uitgelezen — zonder "
                     u"beheerdersrechten, zonder netwerkverkeer, er wordt niets verzonden. Houd de grafiek in "

@@ -13,6 +13,7 @@ AppStringsPt::AppStringsPt()
         .rxPrefix = u"Recepção: ",
         .txPrefix = u"Transmissão: ",
         .rateUnit = u" Mbps",
+        .levelUnit = u" dBm",
         .notConnected = u"Sem conexão a uma rede Wi-Fi",
         .noAdapter = u"Nenhum adaptador sem fio encontrado",
         .locationOff
@@ -27,8 +28,14 @@ AppStringsPt::AppStringsPt()
         = u"O Wi-Fi está desligado. Ligue-o nas configurações de rede do sistema ou com a tecla ou o "
           u"botão de rede sem fio do computador.",
         .waiting = u"Aguardando a primeira amostra…",
+        .programTimedOut = u"O %1 não respondeu a tempo e foi encerrado.",
+        .reportTooLarge = u"O relatório do %1 tinha mais de 1 MB e foi ignorado.",
+        .readingCancelled = u"A leitura do status do Wi-Fi foi cancelada.",
+        .readingFailed = u"Não foi possível ler o status do Wi-Fi por um motivo desconhecido.",
+        .driverNoAnswer = u"Não foi possível ler o status do Wi-Fi: o driver de Wi-Fi não respondeu a tempo.",
+        .kernelReadingFailed = u"Não foi possível ler o status do Wi-Fi no kernel (%1).",
         .graphHeader = u"Sinal — últimos 2 minutos",
-        .graphDescription = u"Sinal nos últimos 2 minutos: agora %1%, mínimo %2%, máximo %3%",
+        .graphDescription = u"Agora %1%, mínimo %2%, máximo %3%",
         .signalLevelSpoken = u"menos %1 dBm, %2",
         .infoText = u"A intensidade do sinal é lida pelo netsh uma vez por segundo — sem direitos de "
                     u"administrador, sem tráfego de rede, nada é enviado. Acompanhe o gráfico enquanto se "

@@ -22,6 +22,7 @@ public:
         QStringView txPrefix;
         // Shared by both rate lines; starts with its own space.
         QStringView rateUnit;
+        QStringView levelUnit;
         QStringView notConnected;
         QStringView noAdapter;
         QStringView locationOff;
@@ -29,6 +30,14 @@ public:
         QStringView wlanServiceStopped;
         QStringView wifiTurnedOff;
         QStringView waiting;
+        // %1 the report program's name.
+        QStringView programTimedOut;
+        QStringView reportTooLarge;
+        QStringView readingCancelled;
+        QStringView readingFailed;
+        QStringView driverNoAnswer;
+        // %1 the system's own words for the failure.
+        QStringView kernelReadingFailed;
         QStringView graphHeader;
         // %1 the latest signal, %2 the lowest, %3 the highest; the language
         // puts the percent sign where it belongs.
@@ -52,6 +61,7 @@ public:
     QString qualityPoor() const override { return texts_.qualityPoor.toString(); }
     QString rxLine(const QString& value) const override { return rateLine(texts_.rxPrefix, value); }
     QString txLine(const QString& value) const override { return rateLine(texts_.txPrefix, value); }
+    QString levelUnit() const override { return texts_.levelUnit.toString(); }
     QString notConnected() const override { return texts_.notConnected.toString(); }
     QString noAdapter() const override { return texts_.noAdapter.toString(); }
     QString locationOff() const override { return texts_.locationOff.toString(); }
@@ -59,6 +69,21 @@ public:
     QString wlanServiceStopped() const override { return texts_.wlanServiceStopped.toString(); }
     QString wifiTurnedOff() const override { return texts_.wifiTurnedOff.toString(); }
     QString waiting() const override { return texts_.waiting.toString(); }
+    QString programTimedOut(const QString& program) const override
+    {
+        return texts_.programTimedOut.toString().arg(program);
+    }
+    QString reportTooLarge(const QString& program) const override
+    {
+        return texts_.reportTooLarge.toString().arg(program);
+    }
+    QString readingCancelled() const override { return texts_.readingCancelled.toString(); }
+    QString readingFailed() const override { return texts_.readingFailed.toString(); }
+    QString driverNoAnswer() const override { return texts_.driverNoAnswer.toString(); }
+    QString kernelReadingFailed(const QString& reason) const override
+    {
+        return texts_.kernelReadingFailed.toString().arg(reason);
+    }
     QString graphHeader() const override { return texts_.graphHeader.toString(); }
     QString graphDescription(qint64 now, qint64 lowest, qint64 highest) const override
     {

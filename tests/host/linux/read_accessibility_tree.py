@@ -217,13 +217,15 @@ check(
     "the percent is not read apart from the signal",
 )
 
+# The name says what is drawn; the description starts at the values.
+graph_description = re.compile(r"Now \d{1,3}%, lowest \d{1,3}%, highest \d{1,3}%")
 graph = wait_for(
     20,
     lambda: next(
         (
             a
             for a in walk(window)
-            if a.name == "Signal — last 2 minutes" and re.search(r"\b87 ?%", a.description)
+            if a.name == "Signal — last 2 minutes" and graph_description.fullmatch(a.description)
         ),
         None,
     ),

@@ -28,6 +28,8 @@
 #include <typeinfo>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 std::string code(QuorvelLocale locale)
@@ -68,6 +70,13 @@ const std::vector<Member>& members()
         {"wlanServiceStopped", &AppStrings::wlanServiceStopped},
         {"wifiTurnedOff", &AppStrings::wifiTurnedOff},
         {"waiting", &AppStrings::waiting},
+        {"programTimedOut", [](const AppStrings& s) { return s.programTimedOut(u"netsh"_s); }},
+        {"reportTooLarge", [](const AppStrings& s) { return s.reportTooLarge(u"netsh"_s); }},
+        {"readingCancelled", &AppStrings::readingCancelled},
+        {"readingFailed", &AppStrings::readingFailed},
+        {"driverNoAnswer", &AppStrings::driverNoAnswer},
+        {"kernelReadingFailed",
+            [](const AppStrings& s) { return s.kernelReadingFailed(u"Object not found"_s); }},
         {"graphHeader", &AppStrings::graphHeader},
         {"graphDescription", [](const AppStrings& s) { return s.graphDescription(59, 31, 84); }},
         {"signalLevelSpoken", [](const AppStrings& s) { return s.signalLevelSpoken(58, s.qualityGood()); }},
@@ -195,7 +204,8 @@ TEST(AppStrings, MessagesAreNotSwapped)
 }
 
 // The three numbers in their order, each once, each beside its percent sign,
-// and nothing of the template left over.
+// and nothing of the template left over. The graph's name already says
+// what is drawn, so the description begins at the numbers.
 TEST(AppStrings, GraphDescriptionCarriesNowLowestAndHighest)
 {
     for (QuorvelLocale locale : quorvelLocales) {
@@ -211,7 +221,7 @@ TEST(AppStrings, GraphDescriptionCarriesNowLowestAndHighest)
         }
         EXPECT_EQ(text.count(u'%'), 3);
         EXPECT_FALSE(text.contains(u"  "));
-        EXPECT_TRUE(text.contains(u'2')) << "the two minutes";
+        EXPECT_FALSE(text.contains(appStringsFor(locale)->signalLabel())) << "heard twice";
     }
 }
 

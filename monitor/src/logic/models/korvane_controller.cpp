@@ -7,9 +7,29 @@
 #include <QFutureWatcher>
 #include <QPromise>
 
+#include <cstdio>
 #include <exception>
 #include <memory>
 #include <utility>
+
+namespace {
+
+// A source words its failures as a ReadingFailure; anything else is a fault
+// the panel can only call unknown.
+ReadingError readingErrorOf(std::exception_ptr failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const ReadingFailure& reading) {
+        return reading.error();
+    } catch (const std::exception& other) {
+        return {ReadingError::Kind::unknown, {}, {}, QString::fromLocal8Bit(other.what())};
+    } catch (...) {
+        return {ReadingError::Kind::unknown, {}, {}, QStringLiteral("an exception of no standard type")};
+    }
+}
+
+} // namespace
 
 KorvaneController::KorvaneController(Clock now)
     : now_(std::move(now))
@@ -54,9 +74,9 @@ QFuture<void> KorvaneController::poll()
     QFuture<WifiStatus> status;
     try {
         status = fetchStatus();
-    } catch (const std::exception& failure) {
+    } catch (...) {
         newestPublished_ = number;
-        publishError(QString::fromStdString(failure.what()));
+        publishError(readingErrorOf(std::current_exception()));
         concluded->finish();
         return concluded->future();
     }
@@ -95,14 +115,13 @@ void KorvaneController::conclude(std::uint64_t poll, QFuture<WifiStatus> status)
         // Rethrows the failure of a failed report.
         status.waitForFinished();
         if (status.resultCount() == 0) {
-            publishError(QStringLiteral("The report was cancelled."));
+            publishError(
+                {ReadingError::Kind::cancelled, {}, {}, QStringLiteral("its future ended without a result")});
             return;
         }
         publishStatus(status.result());
-    } catch (const std::exception& failure) {
-        publishError(QString::fromStdString(failure.what()));
     } catch (...) {
-        publishError(QStringLiteral("The report failed for an unknown reason."));
+        publishError(readingErrorOf(std::current_exception()));
     }
 }
 
@@ -117,7 +136,11 @@ void KorvaneController::publishStatus(WifiStatus status)
     publish(state().copyWith(std::move(status), std::move(samples), std::nullopt, true));
 }
 
-void KorvaneController::publishError(const QString& message)
+void KorvaneController::publishError(ReadingError error)
 {
-    publish(state().copyWith(std::nullopt, std::nullopt, message));
+    // Once a second the same failure comes again; a developer needs it once.
+    if (state().error != error) {
+        std::fprintf(stderr, "Reading the Wi-Fi status failed: %s\n", qUtf8Printable(error.details));
+    }
+    publish(state().copyWith(std::nullopt, std::nullopt, std::move(error)));
 }

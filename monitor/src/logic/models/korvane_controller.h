@@ -52,7 +52,7 @@ private:
     // Publishes the outcome of the poll numbered poll, unless it is stale.
     void conclude(std::uint64_t poll, QFuture<WifiStatus> status);
     void publishStatus(WifiStatus status);
-    void publishError(const QString& message);
+    void publishError(ReadingError error);
 
     Clock now_;
     // Polls are numbered in the order they start; the number of the newest

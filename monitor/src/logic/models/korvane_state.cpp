@@ -1,7 +1,7 @@
 #include "logic/models/korvane_state.h"
 
 KorvaneState KorvaneState::copyWith(std::optional<WifiStatus> nextStatus,
-    std::optional<std::vector<SignalSample>> nextSamples, std::optional<QString> nextError,
+    std::optional<std::vector<SignalSample>> nextSamples, std::optional<ReadingError> nextError,
     bool clearError) const
 {
     KorvaneState next;

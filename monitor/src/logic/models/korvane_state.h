@@ -1,9 +1,8 @@
 #pragma once
 
+#include "logic/models/reading_error.h"
 #include "logic/models/signal_sample.h"
 #include "logic/models/wifi_status.h"
-
-#include <QString>
 
 #include <optional>
 #include <vector>
@@ -15,7 +14,7 @@ struct KorvaneState {
     // The last two minutes, oldest first.
     std::vector<SignalSample> samples;
     // Why the latest poll failed; absent after a successful poll.
-    std::optional<QString> error;
+    std::optional<ReadingError> error;
 
     // The blank status, no samples, no error.
     static KorvaneState initial() { return {}; }
@@ -25,7 +24,7 @@ struct KorvaneState {
     // with clearError) carries none.
     KorvaneState copyWith(std::optional<WifiStatus> nextStatus = std::nullopt,
         std::optional<std::vector<SignalSample>> nextSamples = std::nullopt,
-        std::optional<QString> nextError = std::nullopt, bool clearError = false) const;
+        std::optional<ReadingError> nextError = std::nullopt, bool clearError = false) const;
 
     friend bool operator==(const KorvaneState&, const KorvaneState&) = default;
 };

@@ -14,8 +14,8 @@ public:
     WifiStatusSource& operator=(const WifiStatusSource&) = delete;
     virtual ~WifiStatusSource() = default;
 
-    // The current status. A failure is a std::runtime_error whose what() says
-    // why, in words fit to show the user.
+    // The current status. A failure is a ReadingFailure, which the panel
+    // words in the interface language; any other exception counts as unknown.
     virtual QFuture<WifiStatus> status() = 0;
 
     // What the info box names as the means of reading, where the report

@@ -13,7 +13,7 @@ public:
     WlanSource& operator=(const WlanSource&) = delete;
     virtual ~WlanSource() = default;
 
-    // The complete report text. A failure is a std::runtime_error whose
-    // what() says why, in words fit to show the user.
+    // The complete report text. A failure is a ReadingFailure, which the panel
+    // words in the interface language; any other exception counts as unknown.
     virtual QFuture<QString> interfaces() = 0;
 };

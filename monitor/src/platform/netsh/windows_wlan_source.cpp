@@ -1,5 +1,6 @@
 #include "platform/netsh/windows_wlan_source.h"
 
+#include "logic/models/reading_error.h"
 #include "platform/first_outcome_promise.h"
 #include "platform/netsh/report_program.h"
 
@@ -8,7 +9,6 @@
 #include <QTimer>
 
 #include <memory>
-#include <stdexcept>
 
 #ifdef Q_OS_WIN
 #include "platform/win32/console_output_text.h"
@@ -16,9 +16,15 @@
 
 namespace {
 
-std::exception_ptr failure(const QString& message)
+std::exception_ptr failure(ReadingError error)
 {
-    return std::make_exception_ptr(std::runtime_error(message.toStdString()));
+    return std::make_exception_ptr(ReadingFailure(std::move(error)));
+}
+
+// Users know the program as "netsh", not by its path in the system folder.
+QString shortName(const ReportProgram& program)
+{
+    return QFileInfo(program.program()).completeBaseName();
 }
 
 QString decodeReport(const QByteArray& output)
@@ -66,16 +72,18 @@ QFuture<QString> WindowsWlanSource::interfaces()
     auto* deadline = new QTimer(program);
     deadline->setSingleShot(true);
     QObject::connect(deadline, &QTimer::timeout, program, [program, report, timeout = timeout_] {
-        report->reject(
-            failure(QStringLiteral("The report program \"%1\" did not finish within %2 ms and was ended.")
-                        .arg(program->program())
-                        .arg(timeout.count())));
+        report->reject(failure({ReadingError::Kind::programTimedOut, shortName(*program), {},
+            QStringLiteral("\"%1\" did not finish within %2 ms and was ended")
+                .arg(program->program())
+                .arg(timeout.count())}));
         // Its conclusion, which follows, deletes the process.
         program->end();
     });
     QObject::connect(program, &ReportProgram::outputTooLarge, program, [program, report] {
-        report->reject(failure(QStringLiteral("The report from \"%1\" was larger than 1 MiB and was ignored.")
-                                   .arg(QFileInfo(program->program()).completeBaseName())));
+        report->reject(failure({ReadingError::Kind::reportTooLarge, shortName(*program), {},
+            QStringLiteral("the output of \"%1\" passed %2 bytes and was ignored")
+                .arg(program->program())
+                .arg(ReportProgram::outputLimit)}));
     });
     QObject::connect(program, &ReportProgram::outputComplete, program,
         [report](const QByteArray& output) { report->resolve(decodeReport(output)); });
@@ -84,7 +92,10 @@ QFuture<QString> WindowsWlanSource::interfaces()
         program, &QProcess::errorOccurred, program, [program, report](QProcess::ProcessError error) {
             // Only a failed start comes without a finished signal after it.
             if (error == QProcess::FailedToStart) {
-                report->reject(failure(program->errorString()));
+                report->reject(failure(
+                    {ReadingError::Kind::programNotStarted, shortName(*program), program->errorString(),
+                        QStringLiteral("\"%1\" could not be started: %2")
+                            .arg(program->program(), program->errorString())}));
                 program->deleteLater();
             }
         });

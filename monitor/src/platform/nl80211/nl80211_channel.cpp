@@ -1,8 +1,8 @@
 #include "platform/nl80211/nl80211_channel.h"
 
-std::string nl80211NoAnswerText()
+ReadingError nl80211NoAnswer()
 {
-    return "Reading the Wi-Fi state from the kernel failed: the Wi-Fi driver did not answer within "
-        + std::to_string(std::chrono::duration_cast<std::chrono::seconds>(nl80211AnswerTimeLimit).count())
-        + " seconds";
+    return {ReadingError::Kind::driverNoAnswer, {}, {},
+        QStringLiteral("nl80211: the Wi-Fi driver did not answer within %1 ms")
+            .arg(nl80211AnswerTimeLimit.count())};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "logic/models/reading_error.h"
+
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -13,9 +15,8 @@ struct nlmsghdr;
 // is there, and dumps of its commands. Nl80211Session is the real one, a
 // netlink socket.
 //
-// Failures throw std::runtime_error worded for the user ("Reading the Wi-Fi
-// state from the kernel failed: ..."); after one the channel is dropped and
-// a new one opened, since replies of the failed request may still be queued.
+// Failures throw a ReadingFailure; after one the channel is dropped and a new
+// one opened, since replies of the failed request may still be queued.
 class Nl80211Channel {
 public:
     Nl80211Channel() = default;
@@ -41,5 +42,5 @@ using OpenNl80211Channel = std::function<std::unique_ptr<Nl80211Channel>()>;
 // nl80211 from answering; past this the reading fails.
 inline constexpr std::chrono::milliseconds nl80211AnswerTimeLimit{2000};
 
-// The failure's text when the answer did not come in time.
-std::string nl80211NoAnswerText();
+// The failure when the answer did not come in time.
+ReadingError nl80211NoAnswer();

@@ -11,7 +11,6 @@
 #include <sys/time.h>
 
 #include <cerrno>
-#include <stdexcept>
 #include <string>
 
 namespace {
@@ -22,10 +21,11 @@ namespace {
 {
     const int number = error < 0 ? -error : error;
     if (number == NLE_AGAIN) {
-        throw std::runtime_error(nl80211NoAnswerText());
+        throw ReadingFailure(nl80211NoAnswer());
     }
-    throw std::runtime_error(
-        std::string("Reading the Wi-Fi state from the kernel failed: ") + nl_geterror(number));
+    const QString reason = QString::fromUtf8(nl_geterror(number));
+    throw ReadingFailure({ReadingError::Kind::kernelReadingFailed, {}, reason,
+        QStringLiteral("nl80211: libnl error %1: %2").arg(number).arg(reason)});
 }
 
 void check(int result)

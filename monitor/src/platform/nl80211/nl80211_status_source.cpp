@@ -1,14 +1,13 @@
 #include "platform/nl80211/nl80211_status_source.h"
 
 #include <exception>
-#include <stdexcept>
 #include <utility>
 
 namespace {
 
 std::exception_ptr noAnswer()
 {
-    return std::make_exception_ptr(std::runtime_error(nl80211NoAnswerText()));
+    return std::make_exception_ptr(ReadingFailure(nl80211NoAnswer()));
 }
 
 } // namespace

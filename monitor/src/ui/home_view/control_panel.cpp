@@ -2,10 +2,12 @@
 
 #include "di/app_strings_provider.h"
 #include "di/korvane_providers.h"
+#include "l10n/reading_error_text.h"
 #include "logic/models/netsh_location_refusal.h"
 #include "platform/open_url/open_url.h"
 #include "ui/home_view/info_box_area.h"
 #include "ui/home_view/signal_reading.h"
+#include "ui/home_view/status_block.h"
 #include "ui/home_view/steady_row.h"
 #include "ui/widgets/quorvel_focus_ring.h"
 #include "ui/widgets/quorvel_outlined_button.h"
@@ -131,20 +133,6 @@ ControlPanel::ControlPanel(ProviderContainer& container, QWidget* parent)
     stringsSubscription_ = container_.listen(appStringsProvider, [this](const AppStrings*) { render(); });
 }
 
-QString ControlPanel::qualityText(const AppStrings& strings, qint64 signal)
-{
-    if (signal >= 75) {
-        return strings.qualityExcellent();
-    }
-    if (signal >= 50) {
-        return strings.qualityGood();
-    }
-    if (signal >= 25) {
-        return strings.qualityFair();
-    }
-    return strings.qualityPoor();
-}
-
 QString ControlPanel::spokenLevel(const AppStrings& strings, std::optional<int> dbm, const QString& quality)
 {
     if (!dbm) {
@@ -153,13 +141,7 @@ QString ControlPanel::spokenLevel(const AppStrings& strings, std::optional<int> 
     if (*dbm < 0) {
         return strings.signalLevelSpoken(-qint64(*dbm), quality);
     }
-    return SignalReading::levelText(*dbm) + QStringLiteral(", ") + quality;
-}
-
-QString ControlPanel::rateText(double mbps)
-{
-    // QString::number never localises: the separator is always a point.
-    return QString::number(mbps, 'f', 1);
+    return SignalReading::levelText(*dbm, strings.levelUnit()) + QStringLiteral(", ") + quality;
 }
 
 QString ControlPanel::infoText(const AppStrings& strings)
@@ -181,27 +163,17 @@ void ControlPanel::render()
     header_->setTitle(strings.statusHeader());
     info_->setText(infoText(strings));
 
-    const bool failed = state.error.has_value();
-    const auto reportFailed = [&](const char* errorCode) {
-        return !failed && state.status.errorCode == QString::fromLatin1(errorCode);
-    };
-    const bool adapterMissing = reportFailed(noAdapterError);
-    const bool locationOff = reportFailed(locationOffError);
-    const bool serviceOff = reportFailed(serviceOffError);
-    const bool radioOff = reportFailed(radioOffError);
-    const bool unread = failed || adapterMissing || locationOff || serviceOff || radioOff;
-    const bool connected = !unread && state.status.connected;
+    const StatusBlock shown = statusBlockOf(state);
+    error_->setVisible(shown == StatusBlock::error);
+    noAdapter_->setVisible(shown == StatusBlock::noAdapter);
+    locationOff_->setVisible(shown == StatusBlock::locationOff);
+    openLocationSettings_->setVisible(shown == StatusBlock::locationOff);
+    serviceOff_->setVisible(shown == StatusBlock::serviceOff);
+    radioOff_->setVisible(shown == StatusBlock::radioOff);
+    connection_->setVisible(shown == StatusBlock::connected);
+    notConnected_->setVisible(shown == StatusBlock::notConnected);
 
-    error_->setVisible(failed);
-    noAdapter_->setVisible(adapterMissing);
-    locationOff_->setVisible(locationOff);
-    openLocationSettings_->setVisible(locationOff);
-    serviceOff_->setVisible(serviceOff);
-    radioOff_->setVisible(radioOff);
-    connection_->setVisible(connected);
-    notConnected_->setVisible(!unread && !connected);
-
-    error_->setText(state.error.value_or(QString()));
+    error_->setText(state.error ? readingErrorText(strings, *state.error) : QString());
     noAdapter_->setText(strings.noAdapter());
     locationOff_->setText(strings.locationOff());
     openLocationSettings_->setText(strings.openLocationSettings());
@@ -222,7 +194,8 @@ void ControlPanel::renderConnection(const KorvaneState& state, const AppStrings&
     const qint64 signal = status.signal.value_or(0);
     const QString quality = qualityText(strings, signal);
     reading_->setHeading(strings.signalLabel());
-    reading_->setReading(signal, status.rssiDbm, quality, spokenLevel(strings, status.rssiDbm, quality));
+    reading_->setReading(
+        signal, status.rssiDbm, strings.levelUnit(), quality, spokenLevel(strings, status.rssiDbm, quality));
     rx_->setVisible(status.rxMbps.has_value());
     rx_->setText(status.rxMbps ? strings.rxLine(rateText(*status.rxMbps)) : QString());
     tx_->setVisible(status.txMbps.has_value());

@@ -25,14 +25,9 @@ public:
 
     explicit ControlPanel(ProviderContainer& container, QWidget* parent = nullptr);
 
-    // The quality word for a signal percentage; each bound belongs to the
-    // upper class.
-    static QString qualityText(const AppStrings& strings, qint64 signal);
     // What a screen reader says after the signal's percent: the level in
     // words where the report gives it, and the quality word.
     static QString spokenLevel(const AppStrings& strings, std::optional<int> dbm, const QString& quality);
-    // A rate with exactly one decimal and a point, whatever the language.
-    static QString rateText(double mbps);
 
 private:
     void render();

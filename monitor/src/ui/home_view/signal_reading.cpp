@@ -133,11 +133,12 @@ SignalReading::SignalReading(QWidget* parent)
 }
 
 void SignalReading::setReading(
-    qint64 percent, std::optional<int> dbm, const QString& quality, const QString& spoken)
+    qint64 percent, std::optional<int> dbm, const QString& levelUnit, const QString& quality,
+    const QString& spoken)
 {
     percentLabel_->setText(QString::number(percent) + QLatin1Char('%'));
     badge_->setText(quality);
-    level_->setText(dbm ? levelText(*dbm) : QString());
+    level_->setText(dbm ? levelText(*dbm, levelUnit) : QString());
     if (level_->isHidden() == dbm.has_value()) {
         level_->setVisible(dbm.has_value());
         alignBaselines();
@@ -170,10 +171,10 @@ void SignalReading::setHeading(const QString& heading)
     setAccessibleNameWhenChanged(this, heading);
 }
 
-QString SignalReading::levelText(int dbm)
+QString SignalReading::levelText(int dbm, const QString& unit)
 {
     const QString number = dbm < 0 ? QChar(0x2212) + QString::number(-qint64(dbm)) : QString::number(dbm);
-    return number + QStringLiteral(" dBm");
+    return number + unit;
 }
 
 bool SignalReading::event(QEvent* event)

@@ -25,7 +25,8 @@ public:
     explicit SignalReading(QWidget* parent = nullptr);
 
     // spoken: the level and quality as a screen reader says them.
-    void setReading(qint64 percent, std::optional<int> dbm, const QString& quality, const QString& spoken);
+    void setReading(qint64 percent, std::optional<int> dbm, const QString& levelUnit, const QString& quality,
+        const QString& spoken);
     // The heading a screen reader names the reading by.
     void setHeading(const QString& heading);
 
@@ -35,8 +36,9 @@ public:
     QWidget* levelPart() const;
     QWidget* badgePart() const;
 
-    // The level as shown: "−65 dBm", with a minus sign rather than a hyphen.
-    static QString levelText(int dbm);
+    // The level as shown: "−65 dBm", with a minus sign rather than a hyphen;
+    // the unit, which starts with its space, is the language's.
+    static QString levelText(int dbm, const QString& unit);
 
 protected:
     bool event(QEvent* event) override;

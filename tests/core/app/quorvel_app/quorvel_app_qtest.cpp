@@ -12,10 +12,13 @@
 #include "ui/theme/quorvel_theme.h"
 #include "ui/theme/theme_mode_controller.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -56,6 +59,26 @@ QStringList shownToolkitTexts(QuorvelApp& app)
     return {close, licences, shell->findChild<QToolButton*>(QStringLiteral("overflowButton"))->toolTip(),
         QCoreApplication::translate(
             "QMessageBox", "<h3>About Qt</h3><p>This program uses Qt version %1.</p>")};
+}
+
+// The licences page's body as it opens from the about dialog: the toolkit's
+// own text, which goes on under the heading.
+QString licencesPageBody(QuorvelApp& app)
+{
+    auto* shell = app.findChild<QuorvelShell*>(QStringLiteral("quorvelShell"));
+    shell->openAbout();
+    auto* about = app.findChild<QuorvelAboutDialog*>(QStringLiteral("aboutDialog"));
+    QString body;
+    // The page is modal: it is read and closed from within its own loop.
+    QTimer::singleShot(0, [&body] {
+        if (auto* page = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            body = page->informativeText();
+            page->close();
+        }
+    });
+    about->findChild<QPushButton*>(QStringLiteral("aboutLicences"))->click();
+    delete about;
+    return body;
 }
 
 QColor pageOf(const QuorvelApp& app)
@@ -184,6 +207,8 @@ void QuorvelAppTest::borrowedToolkitTextsAreInTheLanguage()
     QCOMPARE(shownToolkitTexts(app),
         (QStringList{
             "Close", "About Qt", "Menu", "<h3>About Qt</h3><p>This program uses Qt version %1.</p>"}));
+    const QString englishBody = licencesPageBody(app);
+    QVERIFY(englishBody.startsWith(QStringLiteral("<p>Qt is a C++ toolkit")));
 
     container.controller(quorvelLocaleProvider).set(locale);
     // The licences page opens under the toolkit's "About Qt" in its heading.
@@ -192,6 +217,12 @@ void QuorvelAppTest::borrowedToolkitTextsAreInTheLanguage()
     QCOMPARE(shown.mid(0, 3), (QStringList{close, aboutQt, menu}));
     QVERIFY2(shown.at(3).startsWith(heading), qPrintable(shown.at(3)));
     QCOMPARE(app.locale().language(), QLocale(quorvelLocaleCode(locale)).language());
+    // Where the frame translates the toolkit's texts itself, the page's body
+    // is translated too, not English under a translated heading.
+    if (locale == QuorvelLocale::sv || locale == QuorvelLocale::id) {
+        const QString body = licencesPageBody(app);
+        QVERIFY2(body != englishBody && body.contains(QStringLiteral("qt.io")), qPrintable(body));
+    }
 
     container.controller(quorvelLocaleProvider).set(QuorvelLocale::en);
     QCOMPARE(shownToolkitTexts(app).mid(0, 3), (QStringList{"Close", "About Qt", "Menu"}));

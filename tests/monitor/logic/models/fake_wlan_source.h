@@ -1,5 +1,6 @@
 #pragma once
 
+#include "logic/models/reading_error.h"
 #include "logic/models/wlan_source.h"
 
 #include <QPromise>
@@ -37,6 +38,12 @@ public:
     void fail(std::size_t call, const std::string& message)
     {
         pending_.at(call)->setException(std::make_exception_ptr(std::runtime_error(message)));
+        pending_.at(call)->finish();
+    }
+
+    void failWith(std::size_t call, const ReadingError& error)
+    {
+        pending_.at(call)->setException(std::make_exception_ptr(ReadingFailure(error)));
         pending_.at(call)->finish();
     }
 

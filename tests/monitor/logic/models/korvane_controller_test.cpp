@@ -35,6 +35,13 @@ QString report(const QString& ssid, std::optional<int> signal)
 
 const QString disconnected = u"Name : Wi-Fi\r\nState : disconnected\r\n"_s;
 
+// A failure that is no ReadingFailure: the panel can only call it unknown,
+// and the error output gets its text.
+ReadingError unknownFailure(const QString& text)
+{
+    return {ReadingError::Kind::unknown, {}, {}, text};
+}
+
 // A container whose monitor reads a FakeWlanSource and a clock the test sets.
 struct Monitor {
     std::shared_ptr<FakeWlanSource> source = std::make_shared<FakeWlanSource>();
@@ -104,11 +111,12 @@ TEST(KorvaneController, FailedPollKeepsStatusAndSamplesUntilTheNextGoodOne)
     monitor.source->fail(1, "The system cannot find the file specified.");
     EXPECT_TRUE(concluded(failed));
     EXPECT_EQ(monitor.state(),
-        good.copyWith(std::nullopt, std::nullopt, u"The system cannot find the file specified."_s));
+        good.copyWith(
+            std::nullopt, std::nullopt, unknownFailure(u"The system cannot find the file specified."_s)));
 
     monitor.source->throwOnCall = "no source";
     EXPECT_TRUE(concluded(monitor.controller().poll()));
-    EXPECT_EQ(monitor.state().error, u"no source"_s);
+    EXPECT_EQ(monitor.state().error, unknownFailure(u"no source"_s));
     EXPECT_EQ(monitor.state().samples, good.samples);
 
     monitor.source->throwOnCall.reset();
@@ -117,13 +125,37 @@ TEST(KorvaneController, FailedPollKeepsStatusAndSamplesUntilTheNextGoodOne)
     EXPECT_EQ(monitor.sampleTimes(), (std::vector<qint64>{1000, 2000}));
 }
 
+// The source words its failure as a kind the panel puts into the user's
+// language; the developer's details go to the error output, once for each
+// failure however often it comes again.
+TEST(KorvaneController, ReadingFailureReachesTheStateAndTheErrorOutputOnce)
+{
+    Monitor monitor;
+    const ReadingError timedOut{ReadingError::Kind::programTimedOut, u"netsh"_s, {},
+        u"\"/usr/bin/netsh\" did not finish within 10000 ms and was ended"_s};
+    const ReadingError tooLarge{ReadingError::Kind::reportTooLarge, u"netsh"_s, {}, u"over the limit"_s};
+
+    testing::internal::CaptureStderr();
+    for (const ReadingError& error : {timedOut, timedOut, tooLarge, tooLarge, timedOut}) {
+        const QFuture<void> poll = monitor.controller().poll();
+        monitor.source->failWith(monitor.source->calls() - 1, error);
+        ASSERT_TRUE(concluded(poll));
+        EXPECT_EQ(monitor.state().error, error);
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+        "Reading the Wi-Fi status failed: \"/usr/bin/netsh\" did not finish within 10000 ms and was ended\n"
+        "Reading the Wi-Fi status failed: over the limit\n"
+        "Reading the Wi-Fi status failed: \"/usr/bin/netsh\" did not finish within 10000 ms and was ended\n");
+}
+
 TEST(KorvaneController, CancelledReportIsAnError)
 {
     Monitor monitor;
     const QFuture<void> poll = monitor.controller().poll();
     monitor.source->abandon(0);
     EXPECT_TRUE(concluded(poll));
-    EXPECT_EQ(monitor.state().error, u"The report was cancelled."_s);
+    ASSERT_TRUE(monitor.state().error);
+    EXPECT_EQ(monitor.state().error->kind, ReadingError::Kind::cancelled);
 }
 
 // Reports slower than a second overlap and come back out of order: each
@@ -155,7 +187,7 @@ TEST(KorvaneController, OverlappingPollsPublishOnlyReadingsNewerThanTheOneShown)
 
     EXPECT_THAT(published, ElementsAre(u"Poll 2"_s, u"Poll 4"_s, u"Poll 4"_s));
     EXPECT_THAT(monitor.state().samples, ElementsAre(SignalSample{2000, 51}, SignalSample{4000, 53}));
-    EXPECT_EQ(monitor.state().error, u"The report program failed."_s);
+    EXPECT_EQ(monitor.state().error, unknownFailure(u"The report program failed."_s));
 }
 
 TEST(KorvaneController, StartTwiceRunsOneTimer)
@@ -285,7 +317,7 @@ TEST(KorvaneController, AStatusSourceTakesThePlaceOfTheReportProgram)
     EXPECT_EQ(container.read(korvaneProvider).status, statusSource->next);
     EXPECT_EQ(container.read(korvaneProvider).samples.size(), 1u);
     EXPECT_EQ(container.read(korvaneProvider).error,
-        u"Reading the Wi-Fi state from the kernel failed: Permission denied"_s);
+        unknownFailure(u"Reading the Wi-Fi state from the kernel failed: Permission denied"_s));
     EXPECT_EQ(reportSource->calls(), 0u);
 }
 

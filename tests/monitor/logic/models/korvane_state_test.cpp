@@ -16,7 +16,9 @@ TEST(KorvaneState, CopyWithReplacesWhatIsGivenAndCarriesOnlyTheGivenError)
     KorvaneState current;
     current.status = home;
     current.samples = samples;
-    current.error = u"old"_s;
+    const ReadingError old{ReadingError::Kind::cancelled, {}, {}, u"old"_s};
+    const ReadingError fresh{ReadingError::Kind::programTimedOut, u"netsh"_s, {}, u"new"_s};
+    current.error = old;
 
     const KorvaneState kept = current.copyWith();
     EXPECT_EQ(kept.status, home);
@@ -27,9 +29,9 @@ TEST(KorvaneState, CopyWithReplacesWhatIsGivenAndCarriesOnlyTheGivenError)
     EXPECT_EQ(replaced.status, WifiStatus::noAdapter());
     EXPECT_TRUE(replaced.samples.empty());
 
-    EXPECT_EQ(current.copyWith(std::nullopt, std::nullopt, u"new"_s).error, u"new"_s);
-    EXPECT_FALSE(current.copyWith(std::nullopt, std::nullopt, u"new"_s, true).error);
-    EXPECT_EQ(current.error, u"old"_s);
+    EXPECT_EQ(current.copyWith(std::nullopt, std::nullopt, fresh).error, fresh);
+    EXPECT_FALSE(current.copyWith(std::nullopt, std::nullopt, fresh, true).error);
+    EXPECT_EQ(current.error, old);
 }
 
 TEST(TrimmedSamples, KeepsAgesUpToTwoMinutesInclusiveAndFutureSamples)

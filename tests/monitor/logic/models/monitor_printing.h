@@ -15,6 +15,13 @@ inline void PrintTo(const QString& text, std::ostream* out)
     *out << '"' << text.toStdString() << '"';
 }
 
+inline std::ostream& operator<<(std::ostream& out, const ReadingError& error)
+{
+    return out << "{kind=" << int(error.kind) << " program=\"" << error.program.toStdString()
+               << "\" systemText=\"" << error.systemText.toStdString() << "\" details=\""
+               << error.details.toStdString() << "\"}";
+}
+
 template <class T> void printField(std::ostream* out, const char* name, const std::optional<T>& value)
 {
     *out << ' ' << name << '=';

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <optional>
 #include <stdexcept>
 #include <sys/types.h>
 #include <vector>
@@ -32,15 +33,23 @@ QByteArray readAll(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The failure text of a finished report, empty if it did not fail.
-std::string failureOf(QFuture<QString> report)
+// The failure of a finished report, absent if it did not fail.
+std::optional<ReadingError> failureOf(QFuture<QString> report)
 {
     try {
         report.waitForFinished();
-    } catch (const std::runtime_error& failure) {
-        return failure.what();
+    } catch (const ReadingFailure& failure) {
+        return failure.error();
     }
-    return {};
+    return std::nullopt;
+}
+
+// The panel names the program as users know it, never by its path.
+void expectFailure(const std::optional<ReadingError>& failure, ReadingError::Kind kind)
+{
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->kind, kind);
+    EXPECT_EQ(failure->program, u"netsh"_s);
 }
 
 // A zombie counts as gone: it has ended, and only waits for a parent that
@@ -81,7 +90,9 @@ struct EndedProgram {
     const char* name;
     const char* script;
     std::chrono::milliseconds timeout;
-    std::string failure;
+    ReadingError::Kind failure;
+    // What the error output says beside it.
+    const char* details;
 };
 
 class WindowsWlanSourceEndedProgram : public testing::TestWithParam<EndedProgram> { };
@@ -98,7 +109,7 @@ TEST(WindowsWlanSource, DeliversWhatNetshPrintsDecodedAsUtf8)
     WindowsWlanSource source;
     const QFuture<QString> report = source.interfaces();
     ASSERT_TRUE(runEventsUntil([&] { return report.isFinished(); }));
-    ASSERT_EQ(failureOf(report), "");
+    ASSERT_FALSE(failureOf(report));
     EXPECT_EQ(report.result(), QString::fromUtf8(readAll(fixturePath(u"ru_connected.txt"_s))));
     EXPECT_EQ(readAll(arguments), "wlan show interfaces\n");
 }
@@ -113,7 +124,9 @@ TEST(WindowsWlanSource, MissingProgramFailsWithTheProcessFacilitysWords)
     WindowsWlanSource source;
     const QFuture<QString> report = source.interfaces();
     ASSERT_TRUE(runEventsUntil([&] { return report.isFinished(); }));
-    EXPECT_EQ(failureOf(report), reference.errorString().toStdString());
+    const std::optional<ReadingError> failure = failureOf(report);
+    expectFailure(failure, ReadingError::Kind::programNotStarted);
+    EXPECT_EQ(failure->systemText, reference.errorString());
 }
 
 // A report program that never finishes, or never stops printing, is ended
@@ -126,7 +139,10 @@ TEST_P(WindowsWlanSourceEndedProgram, EndsWithTheChildrenItStartedAndFails)
     WindowsWlanSource source(GetParam().timeout);
     const QFuture<QString> report = source.interfaces();
     ASSERT_TRUE(runEventsUntil([&] { return report.isFinished(); }, 30s));
-    EXPECT_EQ(failureOf(report), GetParam().failure);
+    const std::optional<ReadingError> failure = failureOf(report);
+    expectFailure(failure, GetParam().failure);
+    EXPECT_TRUE(failure->details.endsWith(QString::fromUtf8(GetParam().details)))
+        << failure->details.toStdString();
     for (const QString& name : {u"pid"_s, u"child"_s}) {
         const qint64 pid = pidIn(programs.path(name));
         ASSERT_GT(pid, 0) << name.toStdString();
@@ -135,10 +151,10 @@ TEST_P(WindowsWlanSourceEndedProgram, EndsWithTheChildrenItStartedAndFails)
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, WindowsWlanSourceEndedProgram,
-    testing::Values(EndedProgram{"hanging", "exec /bin/sleep 30", 300ms,
-                        "The report program \"netsh\" did not finish within 300 ms and was ended."},
+    testing::Values(EndedProgram{"hanging", "exec /bin/sleep 30", 300ms, ReadingError::Kind::programTimedOut,
+                        "netsh\" did not finish within 300 ms and was ended"},
         EndedProgram{"printingEndlessly", "exec /usr/bin/yes 'Signal : 99%'", 60s,
-            "The report from \"netsh\" was larger than 1 MiB and was ignored."}),
+            ReadingError::Kind::reportTooLarge, "netsh\" passed 1048576 bytes and was ignored"}),
     [](const testing::TestParamInfo<EndedProgram>& param) { return std::string(param.param.name); });
 
 TEST_P(WindowsWlanSourceReportSize, ReportUpToOneMebibyteIsDelivered)
@@ -150,10 +166,10 @@ TEST_P(WindowsWlanSourceReportSize, ReportUpToOneMebibyteIsDelivered)
     const QFuture<QString> report = source.interfaces();
     ASSERT_TRUE(runEventsUntil([&] { return report.isFinished(); }, 30s));
     if (GetParam().delivered) {
-        ASSERT_EQ(failureOf(report), "");
+        ASSERT_FALSE(failureOf(report));
         EXPECT_EQ(report.result(), QString(GetParam().bytes, u'a'));
     } else {
-        EXPECT_EQ(failureOf(report), "The report from \"netsh\" was larger than 1 MiB and was ignored.");
+        expectFailure(failureOf(report), ReadingError::Kind::reportTooLarge);
     }
 }
 
@@ -191,9 +207,9 @@ TEST(WindowsWlanSource, HangingReportBecomesTheMonitorsErrorAndTheNextPollGoesOn
 
     const QFuture<void> hanging = controller.poll();
     ASSERT_TRUE(runEventsUntil([&] { return hanging.isFinished(); }, 5s));
-    EXPECT_EQ(container.read(korvaneProvider),
-        KorvaneState::initial().copyWith(std::nullopt, std::nullopt,
-            u"The report program \"netsh\" did not finish within 200 ms and was ended."_s));
+    const KorvaneState& failed = container.read(korvaneProvider);
+    EXPECT_EQ(failed.status, WifiStatus::blank());
+    expectFailure(failed.error, ReadingError::Kind::programTimedOut);
 
     programs.installNetsh(u"/bin/cat '%1'"_s.arg(fixturePath(u"en_connected.txt"_s)));
     const QFuture<void> next = controller.poll();

@@ -131,7 +131,7 @@ private:
                     if (!released) {
                         throw std::runtime_error("the test's held dump was never released");
                     }
-                    throw std::runtime_error(nl80211NoAnswerText());
+                    throw ReadingFailure(nl80211NoAnswer());
                 }
                 if (auto failure = std::exchange(kernel_->nextDumpFailure_, std::nullopt)) {
                     throw std::runtime_error(*failure);

@@ -82,13 +82,14 @@ TEST(Nl80211StatusSource, AKernelThatNeverAnswersFailsThePollInTimeAndTheNextSta
     QFuture<WifiStatus> first = source.status();
     QFuture<WifiStatus> second = source.status();
     EXPECT_FALSE(first.isFinished());
-    EXPECT_EQ(failureOf(first), nl80211NoAnswerText());
-    EXPECT_EQ(failureOf(second), nl80211NoAnswerText()) << "a poll while one is under way shares it";
+    EXPECT_EQ(failureOf(first), nl80211NoAnswer().details.toStdString());
+    EXPECT_EQ(failureOf(second), nl80211NoAnswer().details.toStdString())
+        << "a poll while one is under way shares it";
 
     // Still held: a poll fails at once, and opens nothing.
     QFuture<WifiStatus> whileHeld = source.status();
     EXPECT_TRUE(whileHeld.isFinished());
-    EXPECT_EQ(failureOf(whileHeld), nl80211NoAnswerText());
+    EXPECT_EQ(failureOf(whileHeld), nl80211NoAnswer().details.toStdString());
     EXPECT_EQ(kernel->channelsOpened(), 1);
 
     // Once the held reading is over, a new channel answers.
@@ -145,6 +146,7 @@ TEST(Nl80211StatusSource, GoingAwayWhileTheKernelHoldsAReadingLeavesTheReadingTo
     // with what is its own (the sanitizer build sees any use of the source's),
     // and its thread and channel with it.
     kernel->release();
-    EXPECT_EQ(failureOf(held), nl80211NoAnswerText());
-    EXPECT_TRUE(runEventsUntil([&] { return kernel->channelsOpen() == 0 && threadCount() == threadsBefore; }, 5s));
+    EXPECT_EQ(failureOf(held), nl80211NoAnswer().details.toStdString());
+    EXPECT_TRUE(
+        runEventsUntil([&] { return kernel->channelsOpen() == 0 && threadCount() == threadsBefore; }, 5s));
 }

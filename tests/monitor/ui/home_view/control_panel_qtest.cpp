@@ -66,9 +66,9 @@ struct PanelScope {
         return QTest::qWaitForWindowExposed(&panel);
     }
 
-    bool fail(const QString& message)
+    bool fail(const ReadingError& error)
     {
-        source->failure = message;
+        source->failure = error;
         return pollOnce(container);
     }
 
@@ -151,6 +151,8 @@ void ControlPanelTest::beforeAnyReportTheStatusIsNotConnected()
 
 void ControlPanelTest::statusBlocksFollowTheirPrecedence()
 {
+    const ReadingError timedOut{ReadingError::Kind::programTimedOut, QStringLiteral("netsh"), {},
+        QStringLiteral("\"/usr/bin/netsh\" did not finish within 10000 ms and was ended")};
     PanelScope scope;
     QVERIFY(scope.report(interfaceReport({})));
     QCOMPARE(shownBlock(scope.panel), QStringLiteral("statusConnected"));
@@ -158,21 +160,25 @@ void ControlPanelTest::statusBlocksFollowTheirPrecedence()
 
     // A failed poll shows only its message, though the last status was
     // connected.
-    QVERIFY(scope.fail(QStringLiteral("netsh could not be started")));
+    // The toolkit's own words for a program that could not be started.
+    QVERIFY(scope.fail({ReadingError::Kind::programNotStarted, QStringLiteral("netsh"),
+        QStringLiteral("Process failed to start: No such file"), QStringLiteral("details")}));
     QCOMPARE(shownBlock(scope.panel), QStringLiteral("statusError"));
-    QCOMPARE(label(scope.panel, "statusError")->text(), QStringLiteral("netsh could not be started"));
+    QCOMPARE(
+        label(scope.panel, "statusError")->text(), QStringLiteral("Process failed to start: No such file"));
 
     QVERIFY(scope.report(noAdapterReport()));
     QCOMPARE(shownBlock(scope.panel), QStringLiteral("statusNoAdapter"));
     QCOMPARE(label(scope.panel, "statusNoAdapter")->text(), QStringLiteral("No wireless adapter was found"));
     // The error wins over the missing adapter as well.
-    QVERIFY(scope.fail(QStringLiteral("netsh timed out")));
+    QVERIFY(scope.fail(timedOut));
     QCOMPARE(shownBlock(scope.panel), QStringLiteral("statusError"));
-    QCOMPARE(label(scope.panel, "statusError")->text(), QStringLiteral("netsh timed out"));
+    QCOMPARE(label(scope.panel, "statusError")->text(),
+        QStringLiteral("netsh did not respond in time and was stopped."));
 
     QVERIFY(scope.report(locationOffReport()));
     QCOMPARE(shownBlock(scope.panel), QStringLiteral("statusLocationOff"));
-    QVERIFY(scope.fail(QStringLiteral("netsh timed out")));
+    QVERIFY(scope.fail(timedOut));
     QCOMPARE(shownBlock(scope.panel), QStringLiteral("statusError"));
     QVERIFY(scope.report(locationOffReport()));
     QVERIFY(scope.report(QStringLiteral("The Wireless AutoConfig Service (wlansvc) is not running.\r\n")));
@@ -237,6 +243,10 @@ void ControlPanelTest::levelInDbmShowsBesideThePercentOnlyWhenKnown()
     QCOMPARE(percent->text(), QStringLiteral("70%"));
     QVERIFY(!level->isHidden());
     QCOMPARE(level->text(), u"\u221265 dBm"_s);
+    // Beside Cyrillic rate units, the level's unit is Cyrillic too.
+    scope.container.controller(quorvelLocaleProvider).set(QuorvelLocale::ru);
+    QCOMPARE(level->text(), u"\u221265 дБм"_s);
+    scope.container.controller(quorvelLocaleProvider).set(QuorvelLocale::en);
     // After the percent, at the row's foot, with the badge above it.
     QTRY_COMPARE(level->geometry().bottom(), reading->height() - 1);
     QCOMPARE(level->x(), percent->geometry().right() + 1 + 12);
@@ -382,6 +392,16 @@ void ControlPanelTest::everyTextFollowsTheLanguageAtOnce()
     QCOMPARE(label(scope.panel, "statusNoAdapter")->text(), QStringLiteral("Беспроводной адаптер не найден"));
     QVERIFY(label(scope.panel, "infoText")->text().startsWith(QStringLiteral("Уровень сигнала")));
     QCOMPARE(scope.panel.findChild<QLabel*>()->text(), QStringLiteral("ПОДКЛЮЧЕНИЕ"));
+
+    // So does a failed reading's, which the source gives as a kind of
+    // failure rather than as words.
+    QVERIFY(scope.fail(
+        {ReadingError::Kind::reportTooLarge, QStringLiteral("netsh"), {}, QStringLiteral("details")}));
+    QCOMPARE(label(scope.panel, "statusError")->text(),
+        QStringLiteral("Отчёт программы netsh превысил 1 МБ и был отброшен."));
+    scope.container.controller(quorvelLocaleProvider).set(QuorvelLocale::ja);
+    QCOMPARE(label(scope.panel, "statusError")->text(),
+        QStringLiteral("netsh の出力が 1 MB を超えたため、無視しました。"));
 }
 
 // The message in the error colour and the button beneath it, each whole
@@ -396,7 +416,7 @@ void ControlPanelTest::locationOffShowsWhatToTurnOnInEveryLanguage()
     QCOMPARE(text->property("colorRole").toString(), QStringLiteral("error"));
     QCOMPARE(text->text(),
         QStringLiteral(
-            "Windows lets Korvane read the Wi-Fi details only with location access. Turn on Location "
+            "Windows shares the Wi-Fi details with Korvane only when location access is on. Turn on Location "
             "services and location access for desktop apps."));
     QCOMPARE(button->text(), QStringLiteral("Open location settings"));
 

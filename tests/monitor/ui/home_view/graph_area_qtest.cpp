@@ -144,21 +144,17 @@ void GraphAreaTest::describesWhatItShows_data()
     QTest::newRow("en, one") << QuorvelLocale::en << QList<int>{40} << en
                              << QStringLiteral("Waiting for the first sample…");
     QTest::newRow("en, two") << QuorvelLocale::en << QList<int>{40, 80} << en
-                             << QStringLiteral(
-                                    "Signal over the last 2 minutes: now 80 %, lowest 40 %, highest 80 %");
+                             << QStringLiteral("Now 80%, lowest 40%, highest 80%");
     QTest::newRow("en, many") << QuorvelLocale::en << QList<int>{70, 31, 84, 62, 59} << en
-                              << QStringLiteral(
-                                     "Signal over the last 2 minutes: now 59 %, lowest 31 %, highest 84 %");
+                              << QStringLiteral("Now 59%, lowest 31%, highest 84%");
     QTest::newRow("tr, none") << QuorvelLocale::tr << QList<int>{} << tr
                               << QStringLiteral("İlk örnek bekleniyor…");
     QTest::newRow("tr, one") << QuorvelLocale::tr << QList<int>{40} << tr
                              << QStringLiteral("İlk örnek bekleniyor…");
     QTest::newRow("tr, two") << QuorvelLocale::tr << QList<int>{80, 40} << tr
-                             << QStringLiteral(
-                                    "Son 2 dakikadaki sinyal: şu an %40, en düşük %40, en yüksek %80");
+                             << QStringLiteral("Şu an %40, en düşük %40, en yüksek %80");
     QTest::newRow("tr, many") << QuorvelLocale::tr << QList<int>{70, 31, 84, 62, 59} << tr
-                              << QStringLiteral(
-                                     "Son 2 dakikadaki sinyal: şu an %59, en düşük %31, en yüksek %84");
+                              << QStringLiteral("Şu an %59, en düşük %31, en yüksek %84");
 }
 
 void GraphAreaTest::describesWhatItShows()

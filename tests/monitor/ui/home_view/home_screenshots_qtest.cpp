@@ -1,7 +1,7 @@
 // Renders the whole window in light and dark, in English, Russian and
 // Japanese, with a connected report whose signal changes, with the level in
-// dBm and without, and saves each as a PNG under the build folder's
-// "screenshots" for a person to look at.
+// dBm and without, and after a failed reading, and saves each as a PNG under
+// the build folder's "screenshots" for a person to look at.
 
 #include "korvane_view_fixture.h"
 
@@ -34,6 +34,8 @@ private slots:
     void locationOff();
     void turnedOff_data();
     void turnedOff();
+    void failedReading_data();
+    void failedReading();
 
 private:
     // The whole window at its first size, shown, with no report coming in.
@@ -222,6 +224,45 @@ void HomeScreenshots::turnedOff()
     const QWidget* panel = root.findChild<ControlPanel*>();
     const QRect area(panel->mapTo(&root, QPoint(0, 0)), panel->size());
     QVERIFY(!saveShot(root.grab(area).toImage(), QTest::currentDataTag()).isEmpty());
+}
+
+// A reading that failed after a minute of good ones: the panel says why in
+// the interface language, in the error colour, while the graph keeps what it
+// had.
+void HomeScreenshots::failedReading_data()
+{
+    QTest::addColumn<QuorvelLocale>("locale");
+    QTest::addColumn<QString>("themeMode");
+    for (const QuorvelLocale locale : {QuorvelLocale::en, QuorvelLocale::ru, QuorvelLocale::ja}) {
+        for (const char* mode : {"light", "dark"}) {
+            QTest::newRow(qPrintable(quorvelLocaleCode(locale) + QLatin1Char('-') + QLatin1String(mode)))
+                << locale << QString::fromLatin1(mode);
+        }
+    }
+}
+
+void HomeScreenshots::failedReading()
+{
+    QFETCH(QuorvelLocale, locale);
+    QFETCH(QString, themeMode);
+    auto source = std::make_shared<FakeWlanSource>();
+    for (int i = 0; i < 60; ++i) {
+        source->reports.push_back(interfaceReport({.signal = 70 - i / 3}));
+    }
+    const auto window = shownWindow(source, locale, themeMode);
+    QuorvelProviderScope& root = *window;
+    QVERIFY(QTest::qWaitForWindowExposed(&root));
+    for (int i = 0; i < 60; ++i) {
+        QVERIFY(pollOnce(root.container()));
+    }
+    source->failure = ReadingError{ReadingError::Kind::reportTooLarge, QStringLiteral("netsh"), {},
+        QStringLiteral("the output of \"netsh\" passed 1048576 bytes and was ignored")};
+    QVERIFY(pollOnce(root.container()));
+    QVERIFY(root.findChild<QWidget*>(QStringLiteral("statusError"))->isVisible());
+    QTest::qWait(50);
+
+    QVERIFY(
+        !saveShot(root.grab().toImage(), "error-" + quorvelLocaleCode(locale) + "-" + themeMode).isEmpty());
 }
 
 std::unique_ptr<QuorvelProviderScope> HomeScreenshots::quietWindow(

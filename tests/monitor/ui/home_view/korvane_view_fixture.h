@@ -11,6 +11,7 @@
 #include "app/locale/quorvel_locale_controller.h"
 #include "app/quorvel_app/quorvel_app.h"
 #include "di/korvane_providers.h"
+#include "logic/models/reading_error.h"
 #include "logic/models/wlan_source.h"
 #include "state/provider_container.h"
 #include "ui/home_view/korvane_home.h"
@@ -26,7 +27,7 @@
 #include <vector>
 
 // Hands out the queued reports one per call, repeating the last; or fails
-// with a message while one is set.
+// with the reading error while one is set.
 class FakeWlanSource final : public WlanSource {
 public:
     QFuture<QString> interfaces() override
@@ -34,7 +35,7 @@ public:
         ++calls;
         if (failure) {
             return QtFuture::makeExceptionalFuture<QString>(
-                std::make_exception_ptr(std::runtime_error(failure->toStdString())));
+                std::make_exception_ptr(ReadingFailure(*failure)));
         }
         if (reports.size() > 1) {
             QString next = reports.front();
@@ -45,7 +46,7 @@ public:
     }
 
     std::deque<QString> reports;
-    std::optional<QString> failure;
+    std::optional<ReadingError> failure;
     int calls = 0;
 };
 

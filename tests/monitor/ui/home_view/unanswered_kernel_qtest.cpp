@@ -47,7 +47,8 @@ void UnansweredKernelTest::theWindowStaysResponsiveAndShowsTheFailure()
     QVERIFY(error != nullptr);
     // The limit, and a margin for a slow machine.
     QTRY_VERIFY_WITH_TIMEOUT(error->isVisible(), 3500);
-    QCOMPARE(error->text(), QString::fromStdString(nl80211NoAnswerText()));
+    QCOMPARE(error->text(),
+        QStringLiteral("Could not read the Wi-Fi status: the Wi-Fi driver did not respond in time."));
     // Polls go on while the reading is held, each failing at once.
     QTest::qWait(1500);
     QVERIFY(error->isVisible());
