@@ -186,8 +186,8 @@ SingleInstance::Outcome SingleInstance::HandOver(DWORD patienceMs)
             return Outcome::handedOver;
         const ULONGLONG waited = GetTickCount64() - start;
         if (!toldTheUser && waited >= quietWaitMs) {
-            std::fputs("Korvane already runs for this settings folder but does not answer yet; this start "
-                       "waits until it answers, and comes up in its place if it ends.\n",
+            std::fputs("Korvane is already running with this settings folder but is not responding. "
+                       "Waiting for it; if it exits, this one will open instead.\n",
                 stderr);
             std::fflush(stderr);
             toldTheUser = true;

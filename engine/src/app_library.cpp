@@ -34,9 +34,9 @@ void AppLibrary::run(const std::vector<std::string>& arguments) const
     try {
         const int result = entry_(static_cast<int>(arguments.size()), argv.data());
         if (result != 0) {
-            std::fprintf(stderr, "The application's entry returned %d.\n", result);
+            std::fprintf(stderr, "The application's entry point returned %d.\n", result);
         }
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "The application's entry failed: %s\n", error.what());
+        std::fprintf(stderr, "The application's entry point failed: %s\n", error.what());
     }
 }

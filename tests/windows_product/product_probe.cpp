@@ -812,7 +812,7 @@ void runScenario(
         check(buttonShown, "the status panel shows the location message in red and its button");
         if (buttonShown) {
             clickAt(window, *button);
-            const std::string wanted = "ShellExecuteW failed for \"ms-settings:privacy-location\"";
+            const std::string wanted = "Could not open \"ms-settings:privacy-location\"";
             const bool opened
                 = waitFor(5000, [&] { return errorOutput().find(wanted) != std::string::npos; });
             check(opened,
@@ -824,8 +824,8 @@ void runScenario(
         RECT client{};
         GetClientRect(window, &client);
         clickAt(window, POINT{MulDiv(100, dpi, 96), client.bottom - MulDiv(12, dpi, 96)});
-        const bool reported = waitFor(
-            5000, [] { return errorOutput().find("ShellExecuteW failed for \"") != std::string::npos; });
+        const bool reported
+            = waitFor(5000, [] { return errorOutput().find("Could not open \"") != std::string::npos; });
         check(reported, "a link that cannot open says so on standard error (got \"" + errorOutput() + "\")");
     }
 

@@ -114,7 +114,7 @@ start_waiting while-stopped
 sleep 3
 ended "$waiting" && fail "a start while the first program was stopped ended"
 windows_are 1 || fail "a start while the first program was stopped opened a window"
-grep -q "does not answer" "$work/while-stopped.out" || fail "the waiting start did not say why it waits"
+grep -q "is not responding" "$work/while-stopped.out" || fail "the waiting start did not say why it waits"
 kill -CONT "$first"
 handed_over "$waiting" "the waiting start, once the first program went on," 50
 windows_are 1 || fail "$(korvane_windows) windows after the first program went on, not 1"

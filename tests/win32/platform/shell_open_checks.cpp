@@ -12,9 +12,9 @@ TEST_CASE(resultsAboveThirtyTwoAreSuccess)
     const Case cases[]{
         {33, true, ""},
         {42, true, ""},
-        {32, false, "ShellExecuteW failed for \"X\" (code 32)"},
-        {2, false, "ShellExecuteW failed for \"X\" (code 2)"},
-        {0, false, "ShellExecuteW failed for \"X\" (code 0)"},
+        {32, false, "Could not open \"X\" (ShellExecuteW code 32)."},
+        {2, false, "Could not open \"X\" (ShellExecuteW code 2)."},
+        {0, false, "Could not open \"X\" (ShellExecuteW code 0)."},
     };
     for (const Case& c : cases) {
         const ShellOpenResult result = shellOpenResultFor(L"X", c.result);
@@ -28,8 +28,8 @@ TEST_CASE(failureMessageCarriesTheAddressAsUtf8)
     const ShellOpenResult result
         = shellOpenResultFor(L"https://quorvel.example/ru/feedback/?q=\u00e9\u0436", 31);
     CHECK_EQ(result.errorMessage,
-        std::string("ShellExecuteW failed for \"https://quorvel.example/ru/feedback/?q=\xC3\xA9\xD0\xB6\" "
-                    "(code 31)"));
+        std::string("Could not open \"https://quorvel.example/ru/feedback/?q=\xC3\xA9\xD0\xB6\" "
+                    "(ShellExecuteW code 31)."));
 }
 
 TEST_CASE(openingAMissingFileFailsWithTheSystemsCode)
@@ -37,8 +37,8 @@ TEST_CASE(openingAMissingFileFailsWithTheSystemsCode)
     const std::wstring missing = freshTemporaryFolder(L"korvane-shell") + L"\\missing.korvane";
     const ShellOpenResult result = shellOpen(missing);
     CHECK(!result.ok);
-    CHECK(result.errorMessage.starts_with("ShellExecuteW failed for \""));
-    CHECK(result.errorMessage.ends_with("\" (code 2)"));
+    CHECK(result.errorMessage.starts_with("Could not open \""));
+    CHECK(result.errorMessage.ends_with("\" (ShellExecuteW code 2)."));
 }
 
 TEST_CASE(openingAProgramSucceeds)

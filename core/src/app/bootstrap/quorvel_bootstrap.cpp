@@ -133,7 +133,8 @@ std::shared_ptr<SettingsService> QuorvelBootstrap::openSettings(const fs::path& 
         makeQuorvelSettingsFolder(folder);
         return std::make_shared<JsonSettingsService>(folder);
     } catch (const std::exception& failure) {
-        const QString reason = QStringLiteral("cannot use the settings folder \"%1\": %2")
+        const QString reason = QStringLiteral(
+            "Cannot use the settings folder \"%1\": %2. Settings are kept for this run only.")
                                    .arg(displayName(folder), QString::fromLocal8Bit(failure.what()));
         std::cerr << reason.toStdString() << '\n';
         return std::make_shared<MemorySettingsService>(reason);

@@ -26,7 +26,7 @@ QFuture<void> openUrl(const QString& address)
     if (QDesktopServices::openUrl(QUrl(address))) {
         return QtFuture::makeReadyFuture();
     }
-    const std::string message = "QDesktopServices failed for \"" + address.toStdString() + "\"";
+    const std::string message = "Could not open \"" + address.toStdString() + "\".";
 #endif
     // Nobody waits for the completion: the failure reaches only the error
     // output. Standard error, not the toolkit's warnings, which on Windows go

@@ -36,8 +36,8 @@ ShellOpenResult shellOpenResultFor(std::wstring_view address, std::intptr_t resu
 {
     if (result > 32)
         return {true, {}};
-    return {
-        false, "ShellExecuteW failed for \"" + toUtf8(address) + "\" (code " + std::to_string(result) + ")"};
+    return {false,
+        "Could not open \"" + toUtf8(address) + "\" (ShellExecuteW code " + std::to_string(result) + ")."};
 }
 
 ShellOpenResult shellOpen(std::wstring_view address)

@@ -157,18 +157,18 @@ private:
         const std::string changes = listed(unwritten_);
         if (heldUpIn == Stage::replacing) {
             std::fprintf(stderr,
-                "The settings may not be saved: settings.json was still being replaced when the program "
-                "closed, and holds either what it held before or %s.\n",
+                "The settings may not have been saved: settings.json was still being replaced when the "
+                "program closed, so it holds either its previous contents or these changes: %s.\n",
                 changes.c_str());
             return;
         }
-        const char* reason = "writing settings.json did not finish";
+        const char* reason = "writing settings.json did not finish within";
         if (heldUpIn == Stage::waitingForTheLock) {
-            reason = "another program held the settings folder's lock";
+            reason = "another program held the settings folder's lock for";
         } else if (heldUpIn == Stage::reading) {
-            reason = "settings.json could not be read";
+            reason = "settings.json could not be read within";
         }
-        std::fprintf(stderr, "The settings were not saved before closing, as %s for %lld ms: %s.\n", reason,
+        std::fprintf(stderr, "The settings were not saved before closing, because %s %lld ms: %s.\n", reason,
             static_cast<long long>(patience.count()), changes.c_str());
     }
 
@@ -277,7 +277,7 @@ private:
     {
         const fs::path aside = setUnreadableFileAside(target);
         // Its name is plain ASCII, whatever the folder's.
-        std::fprintf(stderr, "settings.json could not be read; it is kept beside it as %s.\n",
+        std::fprintf(stderr, "settings.json could not be read and was set aside as %s in the same folder.\n",
             aside.filename().string().c_str());
     }
 

@@ -42,7 +42,7 @@ private slots:
         // The offscreen platform opens nothing by itself. Nobody waits for
         // the completion, so the message must reach standard error, once, and
         // not the toolkit's warnings (on Windows those reach only a debugger).
-        QTest::failOnWarning(QRegularExpression(QStringLiteral("QDesktopServices failed")));
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("Could not open")));
         const QString address = QStringLiteral("https://quorvel.example/?utm_medium=about");
         QFuture<void> done;
         QString errorOutput;
@@ -51,15 +51,15 @@ private slots:
             done = openUrl(address);
             errorOutput = captured.text();
         }
-        QCOMPARE(errorOutput,
-            QStringLiteral("QDesktopServices failed for \"https://quorvel.example/?utm_medium=about\"\n"));
+        QCOMPARE(
+            errorOutput, QStringLiteral("Could not open \"https://quorvel.example/?utm_medium=about\".\n"));
         QVERIFY(done.isFinished());
         try {
             done.waitForFinished();
             QFAIL("opening succeeded");
         } catch (const std::runtime_error& error) {
             QCOMPARE(QString::fromUtf8(error.what()),
-                QStringLiteral("QDesktopServices failed for \"https://quorvel.example/?utm_medium=about\""));
+                QStringLiteral("Could not open \"https://quorvel.example/?utm_medium=about\"."));
         }
     }
 };

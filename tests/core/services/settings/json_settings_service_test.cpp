@@ -18,7 +18,6 @@
 #include <thread>
 #include <vector>
 
-
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
@@ -220,7 +219,8 @@ TEST_F(JsonSettings, ClosingWhileAnotherProgramHoldsTheLockEndsInTimeAndSaysWhat
     EXPECT_LT(std::chrono::steady_clock::now() - started, 5s);
     EXPECT_EQ(readBytes(file_), "{\n  \"locale\": \"de\"\n}");
     const QString said = errors.text();
-    EXPECT_TRUE(said.contains(u"not saved before closing, as another program held the settings folder's lock"))
+    EXPECT_TRUE(
+        said.contains(u"not saved before closing, because another program held the settings folder's lock"))
         << said.toStdString();
     EXPECT_TRUE(said.contains(u"themeMode \"light\"")) << said.toStdString();
     EXPECT_FALSE(said.contains(u"dark")) << said.toStdString();
@@ -269,7 +269,8 @@ TEST_F(JsonSettings, WritesThroughALinkToWhereItLeads)
         settings.setString(QStringLiteral("themeMode"), QStringLiteral("dark")).waitForFinished();
     }
     EXPECT_TRUE(fs::is_symlink(fs::symlink_status(file_)));
-    EXPECT_EQ(readBytes(dotfiles / "settings.json"), "{\n  \"locale\": \"de\",\n  \"themeMode\": \"dark\"\n}");
+    EXPECT_EQ(
+        readBytes(dotfiles / "settings.json"), "{\n  \"locale\": \"de\",\n  \"themeMode\": \"dark\"\n}");
     // The lock and the temporary files lie beside the file itself.
     std::set<fs::path> names;
     for (const auto& entry : fs::directory_iterator(folder_)) {
