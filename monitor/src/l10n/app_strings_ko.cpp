@@ -33,9 +33,8 @@ AppStringsKo::AppStringsKo()
         .kernelReadingFailed = u"커널에서 Wi-Fi 상태를 읽을 수 없습니다(%1).",
         .graphHeader = u"신호 — 최근 2분",
         .graphDescription = u"현재 %1%, 최저 %2%, 최고 %3%",
-        .infoText = u"신호 강도는 netsh로 1초에 한 번 읽습니다. 관리자 권한이 필요 없고 네트워크 "
         .signalLevelSpoken = u"마이너스 %1dBm, %2",
-        .infoText = u"신호 강도는 netsh를 통해 1초에 한 번 읽습니다. 관리자 권한이 필요 없고 네트워크 "
+        .infoText = u"신호 강도는 netsh로 1초에 한 번 읽습니다. 관리자 권한이 필요 없고 네트워크 "
                     u"트래픽도 발생하지 않으며 아무것도 전송되지 않습니다. 이동하면서 그래프를 보며 라우터나 "
                     u"노트북에 가장 좋은 위치를 찾아보세요.",
     })

@@ -184,7 +184,7 @@ void ControlPanelTest::statusBlocksFollowTheirPrecedence()
     QVERIFY(scope.report(QStringLiteral("The Wireless AutoConfig Service (wlansvc) is not running.\r\n")));
     QCOMPARE(shownBlock(scope.panel), QStringLiteral("statusServiceOff"));
     QVERIFY(label(scope.panel, "statusServiceOff")->text().contains(QStringLiteral("WLAN AutoConfig")));
-    QVERIFY(scope.fail(QStringLiteral("netsh timed out")));
+    QVERIFY(scope.fail(timedOut));
     QCOMPARE(shownBlock(scope.panel), QStringLiteral("statusError"));
     // Location access turned on: the next reading shows as usual.
     QVERIFY(scope.report(interfaceReport({})));
