@@ -311,7 +311,8 @@ void ControlPanelTest::signalIsReadAsALiveMeasurement()
     }
     QCOMPARE(parts.size(), rssi != 0 ? 2 : 1);
     if (rssi != 0) {
-        QCOMPARE(parts.first(), u"\u221265 dBm"_s);
+        // The unit as the language writes it beside its other units.
+        QCOMPARE(parts.first(), locale == QuorvelLocale::ru ? u"\u221265 дБм"_s : u"\u221265 dBm"_s);
     }
     QCOMPARE(parts.last(), description.section(QRegularExpression(u"[,、] ?"_s), -1));
 }
