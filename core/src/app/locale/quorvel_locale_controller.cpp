@@ -27,9 +27,9 @@ QuorvelLocale QuorvelLocaleController::build()
     const auto resolved
         = resolveLocale(sources_.environment(), installer, stored, sources_.systemLocaleName());
     if (!stored) {
-        // Fixes the language for later starts whichever source supplied it.
-        // Not waited for: a failed write only means the next start resolves again.
-        settings->setString(localeKey, quorvelLocaleCode(resolved));
+        // Fixes the language for later starts whichever source supplied it,
+        // unless the file turns out to hold one that could not be read now.
+        settings->setStringIfAbsent(localeKey, quorvelLocaleCode(resolved));
     }
     return resolved;
 }

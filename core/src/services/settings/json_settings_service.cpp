@@ -91,7 +91,19 @@ public:
         } else {
             change->second = value;
         }
+        std::erase_if(absentOnly_, [&](const auto& unwritten) { return unwritten.first == key; });
         waiting_.push_back(std::move(completion));
+        wake_.notify_all();
+    }
+
+    void setIfAbsent(const std::string& key, const std::string& value)
+    {
+        const std::lock_guard lock(mutex_);
+        if (values_.text(key)) {
+            return;
+        }
+        values_.setText(key, value);
+        absentOnly_.emplace_back(key, value);
         wake_.notify_all();
     }
 
@@ -101,15 +113,15 @@ public:
     void run()
     {
         std::unique_lock lock(mutex_);
-        const auto called = [this] { return !waiting_.empty() || closing_; };
+        const auto called = [this] { return !waiting_.empty() || !absentOnly_.empty() || closing_; };
         for (;;) {
-            if (unwritten_.empty()) {
+            if (unwritten_.empty() && absentOnly_.empty()) {
                 wake_.wait(lock, called);
             } else {
                 wake_.wait_for(lock, retryInterval, called);
             }
             const bool last = closing_;
-            if (stop_.stop_requested() || (last && waiting_.empty() && unwritten_.empty())) {
+            if (stop_.stop_requested() || (last && waiting_.empty() && unwritten_.empty() && absentOnly_.empty())) {
                 break;
             }
             lock.unlock();
@@ -193,10 +205,12 @@ private:
             const SettingsFolderLock folderLock(target.path.parent_path(), lockPatience, stop_.get_token());
             // Whatever was set while the lock was awaited goes along.
             Changes changes;
+            Changes absentOnly;
             {
                 const std::lock_guard lock(mutex_);
                 stage_ = Stage::reading;
                 changes = unwritten_;
+                absentOnly = absentOnly_;
                 written = std::exchange(waiting_, {});
                 taken = true;
             }
@@ -205,6 +219,13 @@ private:
             SettingsDocument document = file.outcome == LoadedSettingsFile::Outcome::read ? file.document : copy();
             for (const auto& [key, value] : changes) {
                 document.setText(key, value);
+            }
+            // The file may hold the user's choice that could not be read at
+            // start: that outranks what this run worked out.
+            for (const auto& [key, value] : absentOnly) {
+                if (!document.text(key)) {
+                    document.setText(key, value);
+                }
             }
             enter(Stage::writing);
             writeSettingsFile(target.path, document.toText(), renameReplacing, [&] {
@@ -217,6 +238,8 @@ private:
             stage_ = Stage::idle;
             // A key set again meanwhile stays for the write that set it.
             std::erase_if(unwritten_, [&](const auto& change) { return holds(changes, change.first, change.second); });
+            std::erase_if(
+                absentOnly_, [&](const auto& change) { return holds(absentOnly, change.first, change.second); });
             if (std::exchange(reported_, {})) {
                 std::fprintf(stderr, "settings.json can be used again; the changes made meanwhile are saved.\n");
             }
@@ -291,6 +314,9 @@ private:
     // The keys set since the last write that reached the file, in the order
     // they were first set, with their newest values.
     Changes unwritten_;
+    // Values worked out rather than chosen, not written yet: each goes in
+    // only where the file holds nothing under its key.
+    Changes absentOnly_;
     // The completions of the sets no write has taken up yet.
     std::vector<Completion> waiting_;
     Stage stage_ = Stage::idle;
@@ -346,4 +372,9 @@ QFuture<void> JsonSettingsService::setString(const QString& key, const QString& 
     completion->start();
     writer_->set(key.toStdString(), value.toStdString(), std::move(completion));
     return future;
+}
+
+void JsonSettingsService::setStringIfAbsent(const QString& key, const QString& value)
+{
+    writer_->setIfAbsent(key.toStdString(), value.toStdString());
 }

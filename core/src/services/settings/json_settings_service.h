@@ -49,6 +49,7 @@ public:
     // Fails with the file error when the write does not reach settings.json;
     // the new value stays in memory either way, and goes with the next write.
     QFuture<void> setString(const QString& key, const QString& value) override;
+    void setStringIfAbsent(const QString& key, const QString& value) override;
 
     const std::filesystem::path& settingsFile() const { return settingsFile_; }
 

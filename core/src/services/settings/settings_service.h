@@ -22,4 +22,16 @@ public:
     // The new value is visible to getString before this returns. The
     // completion may be waited for or ignored.
     virtual QFuture<void> setString(const QString& key, const QString& value) = 0;
+
+    // Stores a value worked out rather than chosen (the language found at the
+    // first start): it goes in only where the settings hold nothing under
+    // key, also when a file that could not be read yet turns out to hold
+    // the user's own choice. Not waited for: if it is not stored, the next
+    // start works it out again.
+    virtual void setStringIfAbsent(const QString& key, const QString& value)
+    {
+        if (!getString(key)) {
+            setString(key, value);
+        }
+    }
 };

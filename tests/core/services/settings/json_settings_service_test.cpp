@@ -379,6 +379,39 @@ TEST_F(JsonSettings, AFileThatCannotBeReadAtStartIsLeftAndTheChangesReachItOnceI
     EXPECT_TRUE(said.contains(u"changes made meanwhile are saved")) << said.toStdString();
 }
 
+TEST_F(JsonSettings, AValueWorkedOutAtStartNeverOverwritesAChoiceTheFileHeldButCouldNotShowYet)
+{
+    givenFile("{\n  \"locale\": \"de\",\n  \"theme");
+    CapturedStandardError errors;
+    JsonSettingsService settings(folder_);
+    // The language found from the system, stored for later starts.
+    settings.setStringIfAbsent(QStringLiteral("locale"), QStringLiteral("en"));
+    EXPECT_EQ(settings.getString(QStringLiteral("locale")), QStringLiteral("en"));
+
+    givenFile("{\n  \"locale\": \"de\"\n}");
+    settings.setString(QStringLiteral("themeMode"), QStringLiteral("dark")).waitForFinished();
+    EXPECT_EQ(readBytes(file_), "{\n  \"locale\": \"de\",\n  \"themeMode\": \"dark\"\n}");
+}
+
+TEST_F(JsonSettings, AValueWorkedOutAtStartIsStoredWhereNoneIsAndGivesWayToTheUsersChoice)
+{
+    {
+        JsonSettingsService settings(folder_);
+        settings.setStringIfAbsent(QStringLiteral("locale"), QStringLiteral("en"));
+    }
+    EXPECT_EQ(readBytes(file_), "{\n  \"locale\": \"en\"\n}");
+
+    fs::remove(file_);
+    {
+        JsonSettingsService settings(folder_);
+        settings.setStringIfAbsent(QStringLiteral("locale"), QStringLiteral("en"));
+        settings.setString(QStringLiteral("locale"), QStringLiteral("ja"));
+        settings.setStringIfAbsent(QStringLiteral("locale"), QStringLiteral("en"));
+        EXPECT_EQ(settings.getString(QStringLiteral("locale")), QStringLiteral("ja"));
+    }
+    EXPECT_EQ(readBytes(file_), "{\n  \"locale\": \"ja\"\n}");
+}
+
 TEST_F(JsonSettings, AFileTheSystemRefusesToReadIsNeitherLoadedNorTouched)
 {
     // EIO: this process's memory at address 0.
