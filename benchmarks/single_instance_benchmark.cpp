@@ -24,6 +24,10 @@
 
 namespace {
 
+// How long a start waits for the running program's answer, as a start does
+// before it shows that it waits.
+constexpr int patienceMs = 3000;
+
 void settingsFolderKeyOfTheEnvironment(benchmark::State& state)
 {
     for (auto _ : state) {
@@ -35,7 +39,7 @@ void firstStartCheck(benchmark::State& state)
 {
     for (auto _ : state) {
         SingleInstance instance(settingsFolderKey());
-        benchmark::DoNotOptimize(instance.handOver(ActivationRequest::fromEnvironment()));
+        benchmark::DoNotOptimize(instance.handOver(ActivationRequest::fromEnvironment(), patienceMs));
     }
 }
 
@@ -52,7 +56,7 @@ void openAndCloseAFile(benchmark::State& state)
 void laterStartHandOver(benchmark::State& state)
 {
     SingleInstance running(settingsFolderKey());
-    running.handOver({});
+    running.handOver({}, patienceMs);
     QThread listening;
     QObject onListeningThread;
     onListeningThread.moveToThread(&listening);
@@ -67,7 +71,7 @@ void laterStartHandOver(benchmark::State& state)
         Qt::BlockingQueuedConnection);
     for (auto _ : state) {
         SingleInstance later(settingsFolderKey());
-        if (!later.handOver({})) {
+        if (later.handOver({}, patienceMs) != SingleInstance::Outcome::handedOver) {
             state.SkipWithError("the running program did not take the request");
             break;
         }
