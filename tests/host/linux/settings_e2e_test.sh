@@ -191,7 +191,7 @@ start planted-home
 click_theme 1
 close planted-home
 victim_untouched "planted without HOME"
-grep -q 'cannot use the settings folder' "$work/planted-home.out" \
+grep -q 'Cannot use the settings folder' "$work/planted-home.out" \
   || fail "the error output does not say that the folder is refused: $(cat "$work/planted-home.out")"
 rm -rf "$work/tmp/Quorvel" "$own"
 start home

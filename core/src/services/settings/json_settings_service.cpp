@@ -71,6 +71,7 @@ public:
         : settingsFile_(std::move(settingsFile))
         , values_(std::move(values))
         , reported_(unavailable)
+        , announcedAtStart_(bool(unavailable))
     {
     }
 
@@ -240,6 +241,7 @@ private:
             std::erase_if(unwritten_, [&](const auto& change) { return holds(changes, change.first, change.second); });
             std::erase_if(
                 absentOnly_, [&](const auto& change) { return holds(absentOnly, change.first, change.second); });
+            announcedAtStart_ = false;
             if (std::exchange(reported_, {})) {
                 std::fprintf(stderr, "settings.json can be used again; the changes made meanwhile are saved.\n");
             }
@@ -251,10 +253,13 @@ private:
             }
             // Once the store has given up on it at closing, it said what was
             // not saved. A failure the error output has heard of is not
-            // repeated at each try.
+            // repeated at each try again; but a new change that fails is
+            // named, unless the start already said that changes wait for
+            // the file.
             const auto* fileError = dynamic_cast<const fs::filesystem_error*>(&error);
             const std::error_code code = fileError ? fileError->code() : std::error_code();
-            if (!stop_.stop_requested() && (!code || code != reported_)) {
+            const bool newChange = !written.empty() && !announcedAtStart_;
+            if (!stop_.stop_requested() && (!code || code != reported_ || newChange)) {
                 // The callers may ignore the completion; the error output
                 // still hears of the failure. Standard error, not the
                 // toolkit's warnings: on Windows those go only to a debugger.
@@ -323,6 +328,9 @@ private:
     // The failure the error output heard of last, while changes wait to be
     // written; nothing once they are.
     std::error_code reported_;
+    // The file could not be used at start, and the error output heard that
+    // changes wait for it; until a write reaches it.
+    bool announcedAtStart_ = false;
     bool closing_ = false;
     bool ended_ = false;
     std::stop_source stop_;
