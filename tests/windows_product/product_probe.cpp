@@ -600,8 +600,8 @@ int visibleWindows(DWORD processId)
 }
 
 // With the theme button focused from the keyboard: the focus ring goes with
-// Tab from button to button and on to the footer link, and back round to the
-// theme button; Return opens the focused language menu and Escape closes it.
+// Tab from button to button, past the signal and the graph, on to the footer
+// link, and back round to the theme button; Return opens the focused language menu and Escape closes it.
 void checkKeyboardFocus(HWND window, int dpi, const Capture& unfocused)
 {
     const auto focusIsOn = [&](int focused, std::string& seen) {
@@ -618,17 +618,24 @@ void checkKeyboardFocus(HWND window, int dpi, const Capture& unfocused)
         seen += ", footer " + std::to_string(footer);
         return only && (focused == 3 ? footer > 100 : footer == 0);
     };
-    const char* const stops[]{"the theme button", "the language menu", "the overflow menu", "the footer link",
-        "the theme button again"};
-    for (int stop = 0; stop < 5; ++stop) {
+    // The signal and the graph are stops of their own between the title bar
+    // and the footer; on them no frame control shows a ring (-1).
+    struct Stop {
+        const char* name;
+        int focused;
+    };
+    const Stop stops[]{{"the theme button", 0}, {"the language menu", 1}, {"the overflow menu", 2},
+        {"the signal, none of the frame's controls", -1}, {"the graph, none of the frame's controls", -1},
+        {"the footer link", 3}, {"the theme button again", 0}};
+    for (int stop = 0; stop < 7; ++stop) {
         if (stop > 0)
             pressKey(VK_TAB);
         std::string seen;
-        const bool shown = waitFor(2000, [&] { return focusIsOn(stop % 4, seen); });
+        const bool shown = waitFor(2000, [&] { return focusIsOn(stops[stop].focused, seen); });
         if (!shown)
             save(capture(window), L"probe-focus-" + std::to_wstring(stop));
         check(shown,
-            std::string("Tab: the focus ring is on ") + stops[stop] + " alone (ring pixels: " + seen + ")");
+            std::string("Tab: the focus ring is on ") + stops[stop].name + " alone (ring pixels: " + seen + ")");
     }
 
     DWORD processId = 0;
