@@ -170,16 +170,10 @@ SingleInstance::Outcome SingleInstance::handOver(const ActivationRequest& reques
     if (errno != EWOULDBLOCK && errno != EINTR) {
         return Outcome::running;
     }
-    // Another start already waits for the running program: it takes this
-    // start's request to come to the front, and this one has nothing to add.
     waiting_.reset(::open(
         QFile::encodeName(waitingLockPath_).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600));
-    if (waiting_.get() >= 0 && ::flock(waiting_.get(), LOCK_EX | LOCK_NB) != 0) {
-        waiting_.reset();
-        sockaddr_un waitingAddress{};
-        if (localSocketAddress(waitingSocketPath_, waitingAddress)) {
-            RequestSender(waitingAddress, request.encode()).answered(0);
-        }
+    if (waiting_.get() >= 0 && ::flock(waiting_.get(), LOCK_EX | LOCK_NB) != 0
+        && handedToWaitingStart(request, patienceMs)) {
         return Outcome::handedOver;
     }
     sender_ = std::make_unique<RequestSender>(address, request.encode());
@@ -203,6 +197,32 @@ SingleInstance::Outcome SingleInstance::handOver(const ActivationRequest& reques
         }
     }
     return Outcome::unanswered;
+}
+
+bool SingleInstance::handedToWaitingStart(const ActivationRequest& request, int patienceMs)
+{
+    // Another start already waits for the running program: it takes this
+    // start's request to come to the front, and this one has nothing to add.
+    // That start listens only once it shows that it waits, and may become the
+    // program or give up before: until it answers, this start asks again, and
+    // waits in its place should it go.
+    sockaddr_un waitingAddress{};
+    if (!localSocketAddress(waitingSocketPath_, waitingAddress)) {
+        waiting_.reset();
+        return true;
+    }
+    RequestSender sender(waitingAddress, request.encode());
+    const QDeadlineTimer patience(patienceMs + quietWaitMs);
+    while (!sender.answered(lockCheckMs)) {
+        if (::flock(waiting_.get(), LOCK_EX | LOCK_NB) == 0) {
+            return false;
+        }
+        if (patience.hasExpired()) {
+            break;
+        }
+    }
+    waiting_.reset();
+    return true;
 }
 
 SingleInstance::Outcome SingleInstance::keepWaiting(int timeoutMs)

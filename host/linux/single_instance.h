@@ -27,7 +27,8 @@ class RequestSender;
 //
 // Only one start waits at a time: a second lock beside the first marks the
 // waiting one, and every further start hands its request to that one (on a
-// socket of its own) and ends at once, rather than pile up behind it.
+// socket of its own) and ends once that one took it, rather than pile up
+// behind it.
 //
 // Where the runtime folder is not private to the user, nothing is locked: the
 // program runs on its own rather than trust a folder others could write.
@@ -72,6 +73,9 @@ public:
 
 private:
     bool tryLock();
+    // True once the start already waiting took the request, or never will;
+    // false when it went and this start took the waiting lock in its place.
+    bool handedToWaitingStart(const ActivationRequest& request, int patienceMs);
     pid_t runningProgram() const;
 
     QString lockPath_;

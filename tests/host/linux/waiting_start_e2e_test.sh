@@ -2,7 +2,9 @@
 # A start while the running program does not answer, end to end under a
 # virtual display. With the first program stopped (SIGSTOP), four later starts
 # one second apart: only the first of them waits, the others hand their
-# request to it and end at once, so that eight seconds on exactly two
+# request to it and end once it took it (one that comes before it listens
+# asks again rather than end with its request lost), so that eight seconds
+# on exactly two
 # programs live; the one that waits shows the notice window, titled in the
 # program's language, after about three seconds. Once the first program goes
 # on (SIGCONT), the waiting start hands over and ends: exactly one program
@@ -77,6 +79,12 @@ for i in 1 2 3 4; do
   start "later-$i"
   later+=("$started")
   sleep 1
+  # The second came a second after the waiting start, which listens only
+  # once it shows its notice, three seconds in.
+  if ((i == 3)); then
+    kill -0 "${later[1]}" 2>/dev/null \
+      || fail "a further start ended before the waiting start could take its request"
+  fi
 done
 sleep 4
 count=$(live "$first" "${later[@]}")
