@@ -66,7 +66,7 @@ int main(int argc, char** argv)
     }
     QObject::connect(window.get(), &ViewHostWindow::firstFrameOnScreen, [] {
         applyWindowIcon();
-        // What the start needed only for a moment (decoding, style sheets,
+        // What the start needed only for a moment (decoding, styles,
         // font look-ups) has been freed but would stay resident in the
         // heap's holes for the program's whole life: it goes back now.
         malloc_trim(0);

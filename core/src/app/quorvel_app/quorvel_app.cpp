@@ -3,9 +3,9 @@
 #include "app/app_providers/app_providers.h"
 #include "app/locale/quorvel_locale_controller.h"
 #include "app/quorvel_app/quorvel_palette.h"
-#include "app/quorvel_app/quorvel_style_sheet.h"
 #include "ui/theme/quorvel_theme.h"
 #include "ui/theme/theme_mode_controller.h"
+#include "ui/widgets/quorvel_style.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -38,8 +38,10 @@ QuorvelApp::QuorvelApp(ProviderContainer& container, const QuorvelHomeBuilder& h
     : QuorvelThemeScope(parent)
     , container_(container)
 {
+    // Before anything inside is made, so that nothing is polished twice.
+    QuorvelStyle::install();
     setObjectName(QStringLiteral("quorvelApp"));
-    setAttribute(Qt::WA_StyledBackground);
+    setAutoFillBackground(true);
     // Menus, tooltips and dialogs opened from inside take the theme too.
     setAttribute(Qt::WA_WindowPropagation);
     QFont base = font();
@@ -173,6 +175,7 @@ void QuorvelApp::applyTheme(const ThemeData& theme)
 {
     shown_ = theme;
     setColors(theme.colorScheme);
-    setStyleSheet(quorvelStyleSheet(theme));
-    setPalette(quorvelPalette(theme.colorScheme));
+    QPalette palette = quorvelPalette(theme.colorScheme);
+    palette.setColor(QPalette::Window, theme.pageBackgroundColor);
+    setPalette(palette);
 }

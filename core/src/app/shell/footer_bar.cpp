@@ -5,6 +5,7 @@
 #include "ui/widgets/material_icon.h"
 #include "ui/widgets/quorvel_elided_label.h"
 #include "ui/widgets/quorvel_focus_ring.h"
+#include "ui/widgets/quorvel_color_role.h"
 #include "ui/widgets/quorvel_text.h"
 #include "ui/widgets/return_press.h"
 
@@ -72,7 +73,7 @@ FooterBar::FooterBar(QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("_FooterBar"));
-    setAttribute(Qt::WA_StyledBackground);
+    setQuorvelBackground(this, "surfaceContainerLowest");
     setFixedHeight(barHeight);
     setCursor(Qt::PointingHandCursor);
     // In the Tab order, as a link of a page is; a click does not focus it.
@@ -86,7 +87,7 @@ FooterBar::FooterBar(QWidget* parent)
 
     icon_ = new QLabel(materialIconText(MaterialIcon::mailOutline), this);
     icon_->setFont(materialIconFont(13));
-    icon_->setProperty("colorRole", QStringLiteral("outline"));
+    setQuorvelTextColor(icon_, "outline");
     icon_->setFixedSize(13, 13);
     icon_->setAlignment(Qt::AlignCenter);
     layout->addWidget(icon_, 0, Qt::AlignVCenter);

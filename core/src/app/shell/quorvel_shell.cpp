@@ -10,6 +10,7 @@
 #include "app/shell_strings/quorvel_shell_strings_provider.h"
 #include "ui/theme/theme_mode_controller.h"
 #include "ui/widgets/material_icon.h"
+#include "ui/widgets/quorvel_color_role.h"
 #include "ui/widgets/quorvel_elided_label.h"
 #include "ui/widgets/quorvel_icon_button.h"
 #include "ui/widgets/quorvel_logo.h"
@@ -47,7 +48,7 @@ QuorvelShell::QuorvelShell(ProviderContainer& container, std::unique_ptr<QWidget
 
     auto* topBar = new QWidget(this);
     topBar->setObjectName(QStringLiteral("quorvelTopBar"));
-    topBar->setAttribute(Qt::WA_StyledBackground);
+    setQuorvelBackground(topBar, "surface");
     topBar->setFixedHeight(topBarHeight);
     auto* bar = new QHBoxLayout(topBar);
     bar->setContentsMargins(16, 0, 8, 0);

@@ -2,6 +2,8 @@
 
 #include "ui/widgets/accessible_text.h"
 #include "ui/widgets/quorvel_focus_ring.h"
+#include "ui/widgets/quorvel_style.h"
+#include "ui/widgets/quorvel_theme_scope.h"
 #include "ui/widgets/return_press.h"
 
 #include <QAccessibleWidget>
@@ -9,6 +11,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace {
 
@@ -110,7 +113,6 @@ QuorvelIconButton::QuorvelIconButton(MaterialIcon icon, QWidget* parent)
     // make it read the button through the toolkit's own interface for good.
     static const bool accessible = (QAccessible::installFactory(iconButtonAccessible), true);
     Q_UNUSED(accessible);
-    setProperty("iconButton", true);
     setFont(materialIconFont(24));
     setGlyph(icon);
     setFixedSize(diameter, diameter);
@@ -176,4 +178,26 @@ void QuorvelIconButton::keyPressEvent(QKeyEvent* event)
         return;
     }
     QToolButton::keyPressEvent(event);
+}
+
+void QuorvelIconButton::paintEvent(QPaintEvent* /*event*/)
+{
+    const ColorScheme& colors = QuorvelThemeScope::colorsOf(this);
+    QPainter painter(this);
+    // The state layer over the whole round button; pressed while its menu
+    // is open.
+    QStyle::State state = QStyle::State_None;
+    state.setFlag(QStyle::State_Enabled, isEnabled());
+    state.setFlag(QStyle::State_Sunken, isDown());
+    state.setFlag(QStyle::State_MouseOver, underMouse());
+    const QColor layer = QuorvelStyle::stateLayer(colors.onSurface, state);
+    if (layer.alpha() != 0) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(layer);
+        painter.drawEllipse(QRectF(rect()));
+    }
+    painter.setPen(colors.onSurfaceVariant);
+    painter.setFont(font());
+    painter.drawText(rect(), Qt::AlignCenter, text());
 }

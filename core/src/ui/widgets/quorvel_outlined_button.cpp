@@ -2,12 +2,14 @@
 
 #include "ui/theme/quorvel_theme.h"
 #include "ui/widgets/quorvel_focus_ring.h"
+#include "ui/widgets/quorvel_theme_scope.h"
 #include "ui/widgets/return_press.h"
+
+#include <QPainter>
 
 QuorvelOutlinedButton::QuorvelOutlinedButton(QWidget* parent)
     : QPushButton(parent)
 {
-    setProperty("outlined", true);
     setCursor(Qt::PointingHandCursor);
     // Keyboard and pointer both reach it, as any button of a page.
     setFocusPolicy(Qt::StrongFocus);
@@ -22,4 +24,16 @@ void QuorvelOutlinedButton::keyPressEvent(QKeyEvent* event)
         return;
     }
     QPushButton::keyPressEvent(event);
+}
+
+void QuorvelOutlinedButton::paintEvent(QPaintEvent* event)
+{
+    QPushButton::paintEvent(event);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QuorvelThemeScope::colorsOf(this).outline, outlineWidth));
+    painter.setBrush(Qt::NoBrush);
+    const qreal inset = outlineWidth / 2.0;
+    painter.drawRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset),
+        QuorvelTheme::controlRadius - inset, QuorvelTheme::controlRadius - inset);
 }

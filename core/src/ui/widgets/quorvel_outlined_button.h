@@ -9,8 +9,12 @@
 class QuorvelOutlinedButton : public QPushButton {
     Q_OBJECT
 public:
+    // Drawn around the text button's room, which it adds to.
+    static constexpr int outlineWidth = 1;
+
     explicit QuorvelOutlinedButton(QWidget* parent = nullptr);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };

@@ -2,9 +2,9 @@
 
 #include <QLabel>
 
-// Text styles and colour roles are given to labels by name; the root view's
-// style sheet, generated from the theme in force, turns the names into fonts
-// and colours, so a change of theme restyles every label at once.
+// Text styles and colour roles are given to labels by name: the style's size
+// and weight become the widget's font, and the colour role its text colour
+// (quorvel_color_role.h), so a change of theme recolours every label at once.
 //   textStyle  a role of the type scale: "bodySmall", "titleMedium", ...
 //   colorRole  a colour role: "outline", "error", "primary", ...
 //   weight     "bold" or "extraBold" over the style's own weight

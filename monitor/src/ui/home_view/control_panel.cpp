@@ -14,6 +14,7 @@
 #include "ui/widgets/quorvel_section_header.h"
 #include "ui/widgets/quorvel_text.h"
 
+#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -82,7 +83,11 @@ ControlPanel::ControlPanel(ProviderContainer& container, QWidget* parent)
     ssid_ = wrapped(quorvelLabel({}, "titleMedium", "onSurface", "bold"), "ssid");
     bssid_ = quorvelLabel({}, "bodySmall", "outline");
     bssid_->setObjectName(QStringLiteral("bssidLine"));
-    bssid_->setProperty("mono", true);
+    // The generic "monospace" means nothing on Windows, where it falls back
+    // to a serif; the system's own fixed-pitch family exists everywhere.
+    QFont mono = bssid_->font();
+    mono.setFamilies({QFontDatabase::systemFont(QFontDatabase::FixedFont).family()});
+    bssid_->setFont(mono);
     bssid_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     signalLabel_ = quorvelLabel({}, "bodySmall", "outline");
     signalLabel_->setObjectName(QStringLiteral("signalLabel"));

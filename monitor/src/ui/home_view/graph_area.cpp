@@ -5,6 +5,7 @@
 #include "ui/home_view/signal_canvas.h"
 #include "ui/theme/quorvel_theme.h"
 #include "ui/widgets/accessible_text.h"
+#include "ui/widgets/quorvel_card.h"
 #include "ui/widgets/quorvel_focus_ring.h"
 #include "ui/widgets/quorvel_text.h"
 #include "ui/widgets/quorvel_theme_scope.h"
@@ -12,6 +13,7 @@
 #include <QAccessibleWidget>
 #include <QEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -39,12 +41,13 @@ GraphArea::GraphArea(ProviderContainer& container, QWidget* parent)
     static const bool accessibleAsChart = (QAccessible::installFactory(graphAccessible), true);
     Q_UNUSED(accessibleAsChart);
     setObjectName(QStringLiteral("graphArea"));
-    setProperty("card", QStringLiteral("graph"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     // A stop of the keyboard's, so that a screen reader reaches the graph
     // and says what it shows.
     setFocusPolicy(Qt::TabFocus);
     new QuorvelFocusRing(this, QuorvelTheme::cardRadius);
+    // The card's outline is drawn inside its area; the content starts within.
+    setContentsMargins(cardOutlineWidth, cardOutlineWidth, cardOutlineWidth, cardOutlineWidth);
 
     // The canvas reaches into the box's padding by its overflow; the header
     // and the waiting text keep their places by as much.
@@ -101,6 +104,12 @@ void GraphArea::changeEvent(QEvent* event)
         render();
     }
     QFrame::changeEvent(event);
+}
+
+void GraphArea::paintEvent(QPaintEvent* /*event*/)
+{
+    QPainter painter(this);
+    paintQuorvelCard(painter, rect(), QuorvelThemeScope::colorsOf(this));
 }
 
 void GraphArea::render()

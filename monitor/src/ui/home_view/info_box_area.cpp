@@ -1,9 +1,12 @@
 #include "ui/home_view/info_box_area.h"
 
+#include "ui/widgets/quorvel_card.h"
 #include "ui/widgets/quorvel_text.h"
+#include "ui/widgets/quorvel_theme_scope.h"
 
 #include <QEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
@@ -11,19 +14,43 @@
 #include <algorithm>
 
 namespace {
+
 constexpr int padding = 12;
+
+// The box is a card: its outline is the scroll area's frame, so that the
+// text and the scroll bar lie within it.
+class CardScrollArea : public QScrollArea {
+public:
+    explicit CardScrollArea(QWidget* parent)
+        : QScrollArea(parent)
+    {
+        setFrameStyle(QFrame::Box | QFrame::Plain);
+        setLineWidth(cardOutlineWidth);
+    }
+
+protected:
+    bool event(QEvent* event) override
+    {
+        // The area's own paint is its frame; the viewport paints apart.
+        if (event->type() == QEvent::Paint) {
+            QPainter painter(this);
+            paintQuorvelCard(painter, rect(), QuorvelThemeScope::colorsOf(this));
+            return true;
+        }
+        return QScrollArea::event(event);
+    }
+};
+
 } // namespace
 
 InfoBoxArea::InfoBoxArea(QWidget* parent)
     : QWidget(parent)
-    , box_(new QScrollArea(this))
+    , box_(new CardScrollArea(this))
 {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     box_->setObjectName(QStringLiteral("infoBox"));
-    box_->setProperty("card", QStringLiteral("info"));
     box_->setWidgetResizable(true);
     box_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    box_->setFrameShape(QFrame::NoFrame);
     // A Tab stop of its own would be one without a name: a screen reader
     // reads the text inside, and the wheel scrolls it.
     box_->setFocusPolicy(Qt::NoFocus);

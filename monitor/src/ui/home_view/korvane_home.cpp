@@ -3,6 +3,7 @@
 #include "app/shell/quorvel_shell.h"
 #include "ui/home_view/control_panel.h"
 #include "ui/home_view/graph_area.h"
+#include "ui/widgets/quorvel_color_role.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -21,7 +22,7 @@ KorvaneHome::KorvaneHome(ProviderContainer& container, QWidget* parent)
     columns->addWidget(new ControlPanel(container));
     auto* divider = new QFrame;
     divider->setObjectName(QStringLiteral("homeDivider"));
-    divider->setProperty("divider", true);
+    setQuorvelBackground(divider, "outlineVariant");
     divider->setFixedWidth(1);
     columns->addWidget(divider);
     auto* graphHolder = new QWidget;

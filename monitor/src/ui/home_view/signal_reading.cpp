@@ -179,8 +179,8 @@ QString SignalReading::levelText(int dbm, const QString& unit)
 
 bool SignalReading::event(QEvent* event)
 {
-    // Fonts come from the style sheet: a new theme or a new style reaches
-    // the labels before their new measures reach this layout.
+    // A new font or a new style reaches the labels before their new
+    // measures reach this layout.
     if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Polish) {
         alignBaselines();
     }

@@ -11,15 +11,19 @@
 #include "app/shell/quorvel_shell.h"
 #include "ui/theme/quorvel_theme.h"
 #include "ui/theme/theme_mode_controller.h"
+#include "ui/widgets/quorvel_color_role.h"
+#include "ui/widgets/quorvel_text.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -94,6 +98,7 @@ private slots:
     void titleIsTheProductName();
     void themeFollowsTheMode_data();
     void themeFollowsTheMode();
+    void colourRolesFollowTheTheme();
     void changeOfThemeFadesOverTwoHundredMilliseconds();
     void borrowedToolkitTextsAreInTheLanguage_data();
     void borrowedToolkitTextsAreInTheLanguage();
@@ -126,7 +131,53 @@ void QuorvelAppTest::themeFollowsTheMode()
     QCOMPARE(app.colors(), expected.colorScheme);
     QCOMPARE(pageOf(app), expected.pageBackgroundColor);
     QCOMPARE(app.palette().color(QPalette::Highlight), expected.colorScheme.primary);
-    QVERIFY(app.styleSheet().contains("font-size"));
+    // Colours and type come from the theme itself: no style rules anywhere
+    // to parse again at each change.
+    QVERIFY(app.styleSheet().isEmpty());
+    QVERIFY(qApp->styleSheet().isEmpty());
+}
+
+// A label's text style is its font, and its colour role and a surface's
+// background role are palette colours of the theme in force: taken when
+// made inside the root, when moved in from outside, and again after a
+// change of theme.
+void QuorvelAppTest::colourRolesFollowTheTheme()
+{
+    ProviderContainer container(appOverrides(QuorvelLocale::en, "light"));
+    QLabel* error = nullptr;
+    QWidget* surface = nullptr;
+    QuorvelApp app(container, [&](ProviderContainer&) {
+        auto home = std::make_unique<QWidget>();
+        auto* column = new QVBoxLayout(home.get());
+        error = quorvelLabel(QStringLiteral("Failed"), "bodySmall", "error", "bold");
+        column->addWidget(error);
+        surface = new QWidget;
+        setQuorvelBackground(surface, "outlineVariant");
+        column->addWidget(surface);
+        return home;
+    });
+    app.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&app));
+    QLabel* late = quorvelLabel(QStringLiteral("Later"), "titleMedium", "primary");
+    app.home()->layout()->addWidget(late);
+    late->show();
+
+    const auto expectColours = [&](const ColorScheme& colors) {
+        QCOMPARE(error->palette().color(QPalette::WindowText), colors.error);
+        QCOMPARE(surface->palette().color(QPalette::Window), colors.outlineVariant);
+        QVERIFY(surface->autoFillBackground());
+        QCOMPARE(late->palette().color(QPalette::WindowText), colors.primary);
+    };
+    expectColours(QuorvelTheme::light().colorScheme);
+    QCOMPARE(error->font().pixelSize(), 12);
+    QCOMPARE(error->font().weight(), QFont::Bold);
+    QCOMPARE(late->font().pixelSize(), 16);
+    QCOMPARE(late->font().weight(), QFont::Medium);
+
+    container.controller(themeModeProvider).set(ThemeMode::dark);
+    QTRY_COMPARE_WITH_TIMEOUT(app.colors(), QuorvelTheme::dark().colorScheme, 2000);
+    expectColours(QuorvelTheme::dark().colorScheme);
+    QCOMPARE(error->font().pixelSize(), 12);
 }
 
 void QuorvelAppTest::changeOfThemeFadesOverTwoHundredMilliseconds()

@@ -7,7 +7,6 @@
 
 #include "app/app_providers/app_providers.h"
 #include "app/locale/quorvel_locale_controller.h"
-#include "app/quorvel_app/quorvel_style_sheet.h"
 #include "app/shell/footer_bar.h"
 #include "app/shell/quorvel_about_dialog.h"
 #include "app/shell/quorvel_shell.h"
@@ -15,6 +14,7 @@
 #include "ui/theme/quorvel_theme.h"
 #include "ui/theme/theme_mode_controller.h"
 #include "ui/widgets/material_icon.h"
+#include "ui/widgets/quorvel_style.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -425,9 +425,9 @@ void QuorvelShellTest::keyboardFocusShowsARingAClickDoesNot()
     QFETCH(int, tabs);
     ShellScope scope;
     RecordingUrlHandler browser;
-    // Styled as the program is: its style sheet draws no focus of its own.
+    // Drawn as the program draws: its style draws no focus of its own.
+    QuorvelStyle::install();
     const ThemeData theme = QuorvelTheme::light();
-    scope.shell.setStyleSheet(quorvelStyleSheet(theme));
     scope.shell.resize(600, 300);
     scope.shell.show();
     QVERIFY(QTest::qWaitForWindowActive(&scope.shell));

@@ -8,6 +8,7 @@
 
 #include "../../logic/models/fixed_status_source.h"
 #include "ui/home_view/control_panel.h"
+#include "ui/widgets/quorvel_theme_scope.h"
 
 #include <QAccessible>
 #include <QDesktopServices>
@@ -414,7 +415,7 @@ void ControlPanelTest::locationOffShowsWhatToTurnOnInEveryLanguage()
     QVERIFY(scope.report(locationOffReport()));
     QLabel* text = label(scope.panel, "statusLocationOff");
     auto* button = scope.panel.findChild<QPushButton*>(QStringLiteral("openLocationSettings"));
-    QCOMPARE(text->property("colorRole").toString(), QStringLiteral("error"));
+    QCOMPARE(text->palette().color(QPalette::WindowText), QuorvelThemeScope::colorsOf(text).error);
     QCOMPARE(text->text(),
         QStringLiteral(
             "Windows shares the Wi-Fi details with Korvane only when location access is on. Turn on Location "
