@@ -312,7 +312,7 @@ TEST_CASE(aStartWhileTheFirstHangsWaitsUntilItAnswersOrEnds)
         Sleep(2500);
         CHECK(second.running());
         CHECK(hostWindowOf(second.id()) == nullptr);
-        CHECK(second.standardError().find("does not answer") != std::string::npos);
+        CHECK(second.standardError().find("is not responding") != std::string::npos);
         hung.resume();
         const Run handedOver = second.finish();
         CHECK_EQ(handedOver.exitCode, 0);
