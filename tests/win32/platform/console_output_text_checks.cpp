@@ -138,6 +138,19 @@ TEST_CASE(reportsReadAsWrittenInEveryCodePage)
         {"25H2 Japanese name, Russian system", withName(english, L"カフェ"), CP_UTF8, 866},
         {"25H2 Korean name, Russian system", withName(english, L"카페"), CP_UTF8, 866},
         {"25H2 accents, Western system", withName(english, L"Café Müller"), CP_UTF8, 850},
+        // A character of three UTF-8 bytes reads in 850 and 437 as three
+        // Latin letters ("☕" is "Ôÿò" in 850, "星" is "µÿƒ" in both), and a
+        // lone two-byte one as two ("я" is "ÐÅ" in 850).
+        {"25H2 a cup alone, Western system", withName(english, L"☕"), CP_UTF8, 850},
+        {"25H2 cup after an accent, Western system", withName(english, L"Café ☕"), CP_UTF8, 850},
+        {"25H2 cup after an accent, US system", withName(english, L"Café ☕"), CP_UTF8, 437},
+        {"25H2 star, Western system", withName(english, L"★ Home"), CP_UTF8, 850},
+        {"25H2 star, US system", withName(english, L"★ Home"), CP_UTF8, 437},
+        {"25H2 one ideograph, Western system", withName(english, L"星"), CP_UTF8, 850},
+        {"25H2 one ideograph, US system", withName(english, L"星"), CP_UTF8, 437},
+        {"25H2 symbols among ASCII, Western system", withName(english, L"Bob's ♥ Wi-Fi™"), CP_UTF8, 850},
+        {"25H2 symbols among ASCII, US system", withName(english, L"Bob's ♥ Wi-Fi™"), CP_UTF8, 437},
+        {"25H2 a lone Cyrillic letter, Western system", withName(english, L"Wi-Fi я"), CP_UTF8, 850},
         {"25H2 Japanese report on a Japanese system", withName(japanese, L"カフェ"), CP_UTF8, 932},
         {"25H2 Cyrillic name, Russian system", withName(english, L"сад"), CP_UTF8, 866},
         {"English labels, 866: сад", withName(english, L"сад"), 866, 866},
@@ -151,6 +164,9 @@ TEST_CASE(reportsReadAsWrittenInEveryCodePage)
         {"Ukrainian labels, 866: тип", withName(ukrainian, L"тип"), 866, 866},
         {"English labels, 850: accents", withName(english, L"Café Müller Ñandú São"), 850, 850},
         {"English labels, 437: accents", withName(english, L"Niño Café Größe"), 437, 437},
+        // "ěž" is D8 A7 in 852, valid UTF-8 for U+0627.
+        {"English labels, 852: Běžec", withName(english, L"Běžec"), 852, 852},
+        {"English labels, 852: Ďábel", withName(english, L"Ďábel"), 852, 852},
         {"Japanese report in 932", withName(japanese, L"aterm-1234ab-g"), 932, 932},
         {"Japanese report in 932, Japanese name", withName(japanese, L"カフェ"), 932, 932},
         {"ASCII only", withName(english, L"HomeNet 5G"), 437, 866},

@@ -39,15 +39,30 @@ Alphabet alphabetOf(wchar_t c)
     return Alphabet::other;
 }
 
+// Accents in a name of a Latin alphabet stand one or two together inside a
+// word of ASCII letters ("ěž" in "Běžec", D8 A7 in 852), while a character of
+// three UTF-8 bytes reads in 850 and 437 as three Latin letters ("☕" is "Ôÿò"
+// in 850) and a lone two-byte one as two standing apart ("я" is "ÐÅ"). A
+// Cyrillic or Greek word is the whole run, so its length tells nothing.
+constexpr size_t longestLatinRun = 2;
+
+bool isAsciiLetter(wchar_t c)
+{
+    return (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z');
+}
+
 // A run of letters outside ASCII: of one cased alphabet, and all small, all
-// capitals, or one capital followed by small letters.
-bool isWord(std::wstring_view run)
+// capitals, or one capital followed by small letters; a Latin one short and
+// inside a word of ASCII letters (besideAsciiLetter).
+bool isWord(std::wstring_view run, bool besideAsciiLetter)
 {
     std::vector<WORD> types(run.size());
     if (!GetStringTypeW(CT_CTYPE1, run.data(), static_cast<int>(run.size()), types.data()))
         return false;
     const Alphabet alphabet = alphabetOf(run.front());
     if (alphabet == Alphabet::other)
+        return false;
+    if (alphabet == Alphabet::latin && (run.size() > longestLatinRun || !besideAsciiLetter))
         return false;
     for (size_t i = 0; i < run.size(); ++i) {
         if (!(types[i] & C1_ALPHA) || alphabetOf(run[i]) != alphabet)
@@ -78,7 +93,9 @@ bool readsAsWords(std::wstring_view text)
         size_t end = i;
         while (end < text.size() && text[end] >= 0x80)
             ++end;
-        if (!isWord(text.substr(i, end - i)))
+        const bool besideAsciiLetter
+            = (i > 0 && isAsciiLetter(text[i - 1])) || (end < text.size() && isAsciiLetter(text[end]));
+        if (!isWord(text.substr(i, end - i), besideAsciiLetter))
             return false;
         i = end;
     }
