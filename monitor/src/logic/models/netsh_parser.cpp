@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <charconv>
 #include <limits>
+#include <string_view>
 
 namespace {
 
@@ -89,13 +90,12 @@ bool isAccessPointAddress(QStringView text)
     return true;
 }
 
-// Whether a label is RSSI in any letter case (ASCII letters only).
-bool isRssiLabel(QStringView label)
+// Whether a label is the given word, written in small ASCII letters, in any
+// letter case: netsh prints "Rssi" in some languages and "RSSI" in others.
+bool isLabel(QStringView label, std::u16string_view word)
 {
-    constexpr char16_t rssi[] = u"rssi";
-    return label.size() == 4 && std::equal(label.begin(), label.end(), rssi, [](QChar c, char16_t lower) {
-        return c.unicode() < 0x80 && (c.unicode() | 0x20) == lower;
-    });
+    return std::equal(label.begin(), label.end(), word.begin(), word.end(),
+        [](QChar c, char16_t lower) { return c.unicode() < 0x80 && (c.unicode() | 0x20) == lower; });
 }
 
 // A level in dBm as the report prints it: a minus sign and digits and nothing
@@ -126,7 +126,7 @@ std::optional<int> negativeDbm(QStringView value)
 std::optional<int> rssiField(QStringView field)
 {
     const auto value = valueAfterColon(field);
-    if (!value || !isRssiLabel(labelBeforeColon(field))) {
+    if (!value || !isLabel(labelBeforeColon(field), u"rssi")) {
         return std::nullopt;
     }
     return negativeDbm(*value);
@@ -140,16 +140,18 @@ bool isWholeNumber(QStringView text)
 
 // The level of a link line, a list of fields that begins with the link's
 // number, such as "LinkID: 1, Local: ..., AP: ..., RSSI: -45, Channel: 37,
-// Band: 6 GHz": its first RSSI field after a comma. A line of another field
-// whose value holds commas ("Profile : Home,rssi:-5") is no link line.
+// Band: 6 GHz": its first RSSI field after a comma. Only a line labelled
+// LinkID is one: the value of another field can be a name the user chose,
+// and a profile or an interface named "1,rssi:-5" would give the level.
 std::optional<int> linkRssi(QStringView line)
 {
     qsizetype comma = line.indexOf(u',');
     if (comma < 0) {
         return std::nullopt;
     }
-    const auto linkNumber = valueAfterColon(line.first(comma));
-    if (!linkNumber || !isWholeNumber(*linkNumber)) {
+    const QStringView linkField = line.first(comma);
+    const auto linkNumber = valueAfterColon(linkField);
+    if (!linkNumber || !isLabel(labelBeforeColon(linkField), u"linkid") || !isWholeNumber(*linkNumber)) {
         return std::nullopt;
     }
     while (comma >= 0) {

@@ -221,6 +221,9 @@ TEST(ParseNetshInterfaces, ReadsTheReportsWindowsPrints)
                 .txMbps(1134)},
         {"en_profile_named_like_a_level.txt",
             Status().connected().ssid("HomeNet 5G").bssid(bssid).signal(78).rxMbps(1201).txMbps(1134)},
+        // Windows 10: no RSSI line, and a profile named like a link's fields.
+        {"en_profile_named_like_a_link.txt",
+            Status().connected().ssid("HomeNet 5G").bssid(bssid).signal(78).rxMbps(1201).txMbps(1134)},
         // The signal is the first adapter's, which gives no level; the
         // second's level is not paired with it.
         {"en_two_connected_level_on_second.txt",
@@ -392,6 +395,11 @@ TEST(ParseNetshInterfaces, ReadsTheLevelInDbm)
         u"LinkID: 1, Peak RSSI: -45"_s,
         u"LinkID 1 RSSI: -45, Channel: 37"_s,
         u"Profile : Home,rssi:-5"_s,
+        // Names the user chose, after a label of the report's or a
+        // translation of one, look like a link's number and fields.
+        u"    Profile                : 1,rssi:-5"_s,
+        u"    Name                   : 2, RSSI: -40"_s,
+        u"    Профиль                : 1,rssi:-5"_s,
         u"Description : Adapter, RSSI: -45"_s,
         u"LinkID: one, RSSI: -45"_s,
     };
