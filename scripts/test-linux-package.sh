@@ -83,6 +83,14 @@ icon_sizes_match() {
   done
 }
 
+# The French and Italian texts of the desktop entry $1 and the metadata $2
+# write the apostrophe as the typographic one, as the program's own texts do.
+typographic_apostrophes() {
+  local plain
+  plain=$({ grep -E '^[A-Za-z]+\[(fr|it)\]=' "$1"; grep -E 'xml:lang="(fr|it)"' "$2"; } | grep "'")
+  [[ -z $plain ]] || { sed 's/^/  straight apostrophe: /' <<<"$plain"; return 1; }
+}
+
 # The layout under a prefix $1: the command is a link to the host in
 # lib/korvane, which holds the engine, the plugins and the folder data.
 installed_layout() {
@@ -111,6 +119,8 @@ expect "appstreamcli validate accepts the metadata" \
 expect "the metadata names a screenshot and the release $version" \
   bash -c "grep -q '<screenshot type=\"default\">' '$prefix/share/metainfo/$app_id.metainfo.xml' \
     && grep -q '<release version=\"$version\"' '$prefix/share/metainfo/$app_id.metainfo.xml'"
+expect "the French and Italian texts write the apostrophe as ’" typographic_apostrophes \
+  "$prefix/share/applications/$app_id.desktop" "$prefix/share/metainfo/$app_id.metainfo.xml"
 expect "hicolor icons at 16 to 256 px, each its size" icon_sizes_match "$prefix"
 expect "the manual page and the changelog, compressed" \
   bash -c "gzip -t '$prefix/share/man/man1/korvane.1.gz' && gzip -t '$prefix/share/doc/korvane/changelog.gz'"
