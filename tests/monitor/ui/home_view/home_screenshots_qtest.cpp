@@ -1,7 +1,10 @@
 // Renders the whole window in light and dark, in English, Russian and
 // Japanese, with a connected report whose signal changes, with the level in
 // dBm and without, and after a failed reading, and saves each as a PNG under
-// the build folder's "screenshots" for a person to look at.
+// the build folder's "screenshots" for a person to look at. The shots of the
+// stopped service, the radio turned off and the failed reading first check
+// that the panel shows that block in the shot's language, so that a shot of
+// another state is not taken for one of them.
 
 #include "korvane_view_fixture.h"
 
@@ -15,6 +18,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -46,6 +50,9 @@ private:
         QuorvelLocale locale, const QString& themeMode,
         std::shared_ptr<WifiStatusSource> statusSource = nullptr);
     static QString saveShot(const QImage& shot, const QString& name);
+    // Whether the block of the panel named so shows, holding text that
+    // begins with the words given.
+    static bool showsBlock(QuorvelProviderScope& root, const QString& objectName, const QString& begins);
 };
 
 void HomeScreenshots::window_data()
@@ -188,14 +195,36 @@ void HomeScreenshots::turnedOff_data()
     QTest::addColumn<QuorvelLocale>("locale");
     QTest::addColumn<QString>("themeMode");
     QTest::addColumn<QString>("errorCode");
-    for (const QuorvelLocale locale :
-        {QuorvelLocale::en, QuorvelLocale::ru, QuorvelLocale::ja, QuorvelLocale::zh}) {
+    QTest::addColumn<QString>("block");
+    QTest::addColumn<QString>("begins");
+    // How each language's text of the stopped service and of the radio
+    // turned off begins.
+    const struct {
+        QuorvelLocale locale;
+        const char16_t* serviceOff;
+        const char16_t* radioOff;
+    } languages[] = {
+        {QuorvelLocale::en, u"The Windows WLAN AutoConfig service (WlanSvc) is not running",
+            u"Wi-Fi is turned off."},
+        {QuorvelLocale::ru, u"Служба автонастройки WLAN (WlanSvc) в Windows не запущена", u"Wi-Fi выключен."},
+        {QuorvelLocale::ja, u"Windows の WLAN AutoConfig サービス (WlanSvc) が実行されていない",
+            u"Wi-Fi がオフになっています。"},
+        {QuorvelLocale::zh, u"Windows 的 WLAN AutoConfig 服务 (WlanSvc) 未运行", u"Wi-Fi 已关闭。"},
+    };
+    for (const auto& language : languages) {
         for (const char* mode : {"light", "dark"}) {
-            for (const char* errorCode : {serviceOffError, radioOffError}) {
-                const QString name = QLatin1String(errorCode) + u'-' + quorvelLocaleCode(locale) + u'-'
-                    + QLatin1String(mode);
+            const struct {
+                const char* errorCode;
+                const char* block;
+                const char16_t* begins;
+            } blocks[] = {{serviceOffError, "statusServiceOff", language.serviceOff},
+                {radioOffError, "statusRadioOff", language.radioOff}};
+            for (const auto& block : blocks) {
+                const QString name = QLatin1String(block.errorCode) + u'-'
+                    + quorvelLocaleCode(language.locale) + u'-' + QLatin1String(mode);
                 QTest::newRow(qPrintable(name))
-                    << locale << QString::fromLatin1(mode) << QString::fromLatin1(errorCode);
+                    << language.locale << QString::fromLatin1(mode) << QString::fromLatin1(block.errorCode)
+                    << QString::fromLatin1(block.block) << QString::fromUtf16(block.begins);
             }
         }
     }
@@ -206,6 +235,8 @@ void HomeScreenshots::turnedOff()
     QFETCH(QuorvelLocale, locale);
     QFETCH(QString, themeMode);
     QFETCH(QString, errorCode);
+    QFETCH(QString, block);
+    QFETCH(QString, begins);
     // Each as the program comes to it: the stopped service from netsh's
     // message, the radio off from the kernel.
     auto source = std::make_shared<FakeWlanSource>();
@@ -220,6 +251,7 @@ void HomeScreenshots::turnedOff()
     QuorvelProviderScope& root = *window;
     QVERIFY(QTest::qWaitForWindowActive(&root));
     QVERIFY(pollOnce(root.container()));
+    QVERIFY(showsBlock(root, block, begins));
 
     const QWidget* panel = root.findChild<ControlPanel*>();
     const QRect area(panel->mapTo(&root, QPoint(0, 0)), panel->size());
@@ -233,10 +265,21 @@ void HomeScreenshots::failedReading_data()
 {
     QTest::addColumn<QuorvelLocale>("locale");
     QTest::addColumn<QString>("themeMode");
-    for (const QuorvelLocale locale : {QuorvelLocale::en, QuorvelLocale::ru, QuorvelLocale::ja}) {
+    QTest::addColumn<QString>("message");
+    // Each language's words for a report over the size limit.
+    const struct {
+        QuorvelLocale locale;
+        const char16_t* message;
+    } languages[] = {
+        {QuorvelLocale::en, u"The report from netsh was larger than 1 MB and was ignored."},
+        {QuorvelLocale::ru, u"Отчёт программы netsh превысил 1 МБ и был отброшен."},
+        {QuorvelLocale::ja, u"netsh の出力が 1 MB を超えたため、無視しました。"},
+    };
+    for (const auto& language : languages) {
         for (const char* mode : {"light", "dark"}) {
-            QTest::newRow(qPrintable(quorvelLocaleCode(locale) + QLatin1Char('-') + QLatin1String(mode)))
-                << locale << QString::fromLatin1(mode);
+            QTest::newRow(
+                qPrintable(quorvelLocaleCode(language.locale) + QLatin1Char('-') + QLatin1String(mode)))
+                << language.locale << QString::fromLatin1(mode) << QString::fromUtf16(language.message);
         }
     }
 }
@@ -245,6 +288,7 @@ void HomeScreenshots::failedReading()
 {
     QFETCH(QuorvelLocale, locale);
     QFETCH(QString, themeMode);
+    QFETCH(QString, message);
     auto source = std::make_shared<FakeWlanSource>();
     for (int i = 0; i < 60; ++i) {
         source->reports.push_back(interfaceReport({.signal = 70 - i / 3}));
@@ -258,7 +302,7 @@ void HomeScreenshots::failedReading()
     source->failure = ReadingError{ReadingError::Kind::reportTooLarge, QStringLiteral("netsh"), {},
         QStringLiteral("the output of \"netsh\" passed 1048576 bytes and was ignored")};
     QVERIFY(pollOnce(root.container()));
-    QVERIFY(root.findChild<QWidget*>(QStringLiteral("statusError"))->isVisible());
+    QVERIFY(showsBlock(root, QStringLiteral("statusError"), message));
     QTest::qWait(50);
 
     QVERIFY(
@@ -281,6 +325,20 @@ std::unique_ptr<QuorvelProviderScope> HomeScreenshots::shownWindow(std::shared_p
     root->resize(1100, 760);
     root->show();
     return root;
+}
+
+bool HomeScreenshots::showsBlock(QuorvelProviderScope& root, const QString& objectName, const QString& begins)
+{
+    const auto* block = root.findChild<ControlPanel*>()->findChild<QLabel*>(objectName);
+    if (!block || !block->isVisible() || !block->text().startsWith(begins)) {
+        qWarning("%s: %s, holding \"%s\"", qPrintable(objectName),
+            !block                   ? "missing"
+                : block->isVisible() ? "shown"
+                                     : "hidden",
+            block ? qPrintable(block->text()) : "");
+        return false;
+    }
+    return true;
 }
 
 QString HomeScreenshots::saveShot(const QImage& shot, const QString& name)
