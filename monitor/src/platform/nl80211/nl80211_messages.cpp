@@ -72,7 +72,8 @@ const Policy<NL80211_ATTR_MAX>& messagePolicy()
         Policy<NL80211_ATTR_MAX> p{};
         p[NL80211_ATTR_IFINDEX] = {NLA_U32, 0, 0};
         p[NL80211_ATTR_IFTYPE] = {NLA_U32, 0, 0};
-        p[NL80211_ATTR_IFNAME] = {NLA_NUL_STRING, 0, 0};
+        // A string with its closing NUL, which libnl checks for this type only.
+        p[NL80211_ATTR_IFNAME] = {NLA_STRING, 0, 0};
         p[NL80211_ATTR_MAC] = {NLA_UNSPEC, 6, 0};
         p[NL80211_ATTR_BSS] = {NLA_NESTED, 0, 0};
         p[NL80211_ATTR_STA_INFO] = {NLA_NESTED, 0, 0};

@@ -177,6 +177,8 @@ std::vector<Case> cases()
         {"a station entry cut inside its station info keeps the address alone",
             associatedWith({stationMessage(homeBssid, {.signalAverage = -60}).bytes(stationSize - 3)}),
             home({}, {})},
+        {"an interface name without its closing NUL rejects the interface",
+            Kernel{.interfaces = {interfaceReplyWithUnendedName(3)}}, WifiStatus::noAdapter()},
         {"a reply shorter than its generic header is dropped",
             Kernel{.interfaces = {Nl80211Reply(NL80211_CMD_NEW_INTERFACE).bytes(sizeof(nlmsghdr))}},
             WifiStatus::noAdapter()},

@@ -59,6 +59,18 @@ inline std::vector<std::uint8_t> interfaceReply(
     return reply.bytes();
 }
 
+// An interface whose name lacks its closing NUL, and comes last, so that a
+// read of it as a C string runs off the end of the reply.
+inline std::vector<std::uint8_t> interfaceReplyWithUnendedName(std::uint32_t index)
+{
+    Nl80211Reply reply(NL80211_CMD_NEW_INTERFACE);
+    nla_put_u32(reply.get(), NL80211_ATTR_IFINDEX, index);
+    nla_put_u32(reply.get(), NL80211_ATTR_IFTYPE, NL80211_IFTYPE_STATION);
+    const std::string name = "wlan" + std::to_string(index) + "xyz";
+    nla_put(reply.get(), NL80211_ATTR_IFNAME, int(name.size()), name.data());
+    return reply.bytes();
+}
+
 // Information elements: the SSID element, then a supported-rates element.
 inline std::string elementsWithSsid(const std::string& ssid)
 {
