@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyleOption>
