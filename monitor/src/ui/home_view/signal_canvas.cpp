@@ -20,6 +20,9 @@ void SignalCanvas::setPainter(SignalPainter painter)
         changed = painter.changedSince(*painter_, QSizeF(graph.size()));
     }
     painter_ = std::move(painter);
+    if (changed && changed->isEmpty()) {
+        return;
+    }
     // Painting its whole rectangle itself, the canvas spares the card and
     // the window under it a repaint every second.
     setAttribute(Qt::WA_OpaquePaintEvent);

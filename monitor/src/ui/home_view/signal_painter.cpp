@@ -65,12 +65,35 @@ QPointF SignalPainter::pointAt(std::size_t i, QSizeF size) const
     return {static_cast<double>(i) * step, size.height() * (1.0 - v / 100.0)};
 }
 
+std::vector<QPointF> SignalPainter::corners(QSizeF size) const
+{
+    const std::size_t n = values_->size();
+    std::vector<QPointF> corners;
+    if (n < 2) {
+        return corners;
+    }
+    corners.push_back(pointAt(0, size));
+    QPointF current = pointAt(1, size);
+    for (std::size_t i = 2; i < n; ++i) {
+        const QPointF next = pointAt(i, size);
+        if (bendsAt(corners.back(), current, next)) {
+            corners.push_back(current);
+        }
+        current = next;
+    }
+    corners.push_back(current);
+    return corners;
+}
+
 std::optional<QRectF> SignalPainter::changedSince(const SignalPainter& previous, QSizeF size) const
 {
     if (values_->size() < 2 || previous.values_->size() < 2 || lineColor_ != previous.lineColor_
         || gridColor_ != previous.gridColor_ || fillColor_ != previous.fillColor_
         || backgroundColor_ != previous.backgroundColor_) {
         return std::nullopt;
+    }
+    if (corners(size) == previous.corners(size)) {
+        return QRectF();
     }
     double top = size.height();
     double bottom = 0.0;
@@ -97,20 +120,16 @@ std::optional<QRectF> SignalPainter::changedSince(const SignalPainter& previous,
 //     line's opaque middle;
 //   - a grid line shades a row or two, which are cleared and drawn again in
 //     the plain way, the area's translucent colour over the line;
-//   - the line is its straight segments, the fast way to stroke them, with a
-//     round join laid over each bend.
+//   - the line is its straight runs, each one segment, the fast way to
+//     stroke them, with a round join laid over each bend.
 void SignalPainter::paint(QPainter& canvas, QSizeF size) const
 {
     const double h = size.height();
-    const std::size_t n = values_->size();
+    const std::vector<QPointF> points = corners(size);
+    const std::size_t n = points.size();
 
-    std::vector<QPointF> points;
     std::vector<QPolygonF> area;
     if (n >= 2) {
-        points.reserve(n);
-        for (std::size_t i = 0; i < n; ++i) {
-            points.push_back(pointAt(i, size));
-        }
         // In pieces of a few segments each, so that few edges cross a row.
         for (std::size_t first = 0; first + 1 < n; first += segmentsPerPiece) {
             const std::size_t last = std::min(first + segmentsPerPiece, n - 1);
@@ -146,9 +165,7 @@ void SignalPainter::paint(QPainter& canvas, QSizeF size) const
         canvas.setPen(Qt::NoPen);
         canvas.setBrush(lineColor_);
         for (std::size_t i = 1; i + 1 < n; ++i) {
-            if (bendsAt(points[i - 1], points[i], points[i + 1])) {
-                canvas.drawEllipse(points[i], lineWidth / 2, lineWidth / 2);
-            }
+            canvas.drawEllipse(points[i], lineWidth / 2, lineWidth / 2);
         }
 
         const QPointF last = points.back();

@@ -41,7 +41,8 @@ public:
     // given size where the pictures may differ: the rows the old and new
     // line pass through, reaching past the canvas's edges as far as the line
     // and its dot do. Above both lies the bare grid and below both the filled
-    // area, the same in each. Nothing when the whole picture may differ.
+    // area, the same in each. An empty rectangle where the line runs as it
+    // ran, and nothing when the whole picture may differ.
     std::optional<QRectF> changedSince(const SignalPainter& previous, QSizeF size) const;
 
     const Values& values() const { return values_; }
@@ -51,6 +52,10 @@ public:
     QColor backgroundColor() const { return backgroundColor_; }
 
 private:
+    // The line's ends and the points where it bends: a run of values that
+    // goes straight on is one stroke, drawn alike whatever the number of
+    // values along it.
+    std::vector<QPointF> corners(QSizeF size) const;
     void paintGridLine(QPainter& canvas, QRectF line, const std::vector<QPolygonF>& area) const;
     void strokeGridLine(QPainter& canvas, QRectF line, QRect shaded) const;
 

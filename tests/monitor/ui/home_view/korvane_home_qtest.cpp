@@ -3,6 +3,8 @@
 
 #include "korvane_view_fixture.h"
 
+#include "logic/models/korvane_controller.h"
+
 #include "app/bootstrap/quorvel_provider_scope.h"
 #include "ui/theme/quorvel_theme.h"
 #include "ui/theme/theme_mode_controller.h"
@@ -15,16 +17,25 @@
 #include <QTest>
 
 #include <cmath>
+#include <iterator>
 
 namespace {
 
 // The whole window in the theme mode given, fed by its own report source.
 struct HomeScope {
-    explicit HomeScope(const QString& themeMode, QuorvelLocale locale = QuorvelLocale::en)
+    explicit HomeScope(
+        const QString& themeMode, QuorvelLocale locale = QuorvelLocale::en, std::vector<Override> more = {})
         : source(std::make_shared<FakeWlanSource>())
-        , root(viewOverrides(source, locale, settingsWith(themeMode)), frameAroundHome)
+        , root(withMore(viewOverrides(source, locale, settingsWith(themeMode)), std::move(more)),
+              frameAroundHome)
     {
         root.resize(1100, 760);
+    }
+
+    static std::vector<Override> withMore(std::vector<Override> overrides, std::vector<Override> more)
+    {
+        std::move(more.begin(), more.end(), std::back_inserter(overrides));
+        return overrides;
     }
 
     static std::shared_ptr<SettingsService> settingsWith(const QString& themeMode)
@@ -56,6 +67,23 @@ struct HomeScope {
 
     std::shared_ptr<FakeWlanSource> source;
     QuorvelProviderScope root;
+};
+
+// The widgets that painted while it watched, by class and name.
+class PaintedWidgets : public QObject {
+public:
+    PaintedWidgets() { qApp->installEventFilter(this); }
+    QStringList names;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+            names.append(QString::fromLatin1(watched->metaObject()->className()) + QLatin1Char(' ')
+                + watched->objectName());
+        }
+        return false;
+    }
 };
 
 // How many pixels of the image have exactly the colour given.
@@ -109,6 +137,8 @@ private slots:
     void graphCanvasIsTheColourOfItsCard_data();
     void graphCanvasIsTheColourOfItsCard();
     void tabReachesTheSignalAndTheGraphBetweenTheFramesControls();
+    void aReadingThatChangesNothingRepaintsNothing_data();
+    void aReadingThatChangesNothingRepaintsNothing();
 };
 
 void KorvaneHomeTest::textsTakeTheirStylesAndColourRoles_data()
@@ -326,8 +356,8 @@ void KorvaneHomeTest::tabReachesTheSignalAndTheGraphBetweenTheFramesControls()
     QVERIFY(scope.report(interfaceReport({.signal = 70, .rssi = -65})));
     // In the order they stand on screen: the title bar's buttons, the
     // signal, the graph, the footer; and round again.
-    const QStringList order{"themeButton", "languageButton", "overflowButton", "signalReading", "graphArea",
-        "_FooterBar"};
+    const QStringList order{
+        "themeButton", "languageButton", "overflowButton", "signalReading", "graphArea", "_FooterBar"};
     QApplication::focusWidget()->clearFocus();
     QStringList reached;
     for (int press = 0; press < 2 * order.size(); ++press) {
@@ -356,6 +386,58 @@ void KorvaneHomeTest::tabReachesTheSignalAndTheGraphBetweenTheFramesControls()
         // Nothing of the ring is cut off by what holds it.
         QCOMPARE(ring->visibleRegion().boundingRect(), ring->rect());
     }
+}
+
+void KorvaneHomeTest::aReadingThatChangesNothingRepaintsNothing_data()
+{
+    QTest::addColumn<QString>("report");
+    QTest::addColumn<bool>("failing");
+    // Two minutes at one level: the oldest sample goes as a new one of the
+    // same level comes, and the line stays where it is.
+    QTest::newRow("connected, the same level") << interfaceReport({.signal = 70, .rssi = -65}) << false;
+    QTest::newRow("disconnected") << disconnectedReport() << false;
+    QTest::newRow("no adapter") << noAdapterReport() << false;
+    QTest::newRow("location off") << locationOffReport() << false;
+    QTest::newRow("the same failure") << QString() << true;
+}
+
+void KorvaneHomeTest::aReadingThatChangesNothingRepaintsNothing()
+{
+    QFETCH(QString, report);
+    QFETCH(bool, failing);
+    // A second passes with every poll, so that the graph holds two minutes
+    // of samples however fast the polls come.
+    auto nowMs = std::make_shared<qint64>(0);
+    HomeScope scope(QStringLiteral("light"), QuorvelLocale::en, {korvaneProvider.overrideWith([nowMs](Ref&) {
+        return std::make_unique<KorvaneController>([nowMs] { return *nowMs += 1000; });
+    })});
+    QVERIFY(scope.show());
+    ProviderContainer& container = scope.root.container();
+    container.controller(korvaneProvider).stop();
+    for (const int signal : {60, 70}) {
+        QVERIFY(scope.report(interfaceReport({.signal = signal, .rssi = -65})));
+    }
+    const auto poll = [&] {
+        if (!failing) {
+            return scope.report(report);
+        }
+        scope.source->failure = ReadingError{ReadingError::Kind::programTimedOut, QStringLiteral("netsh"), {},
+            QStringLiteral("netsh did not answer within 5000 ms")};
+        return pollOnce(container);
+    };
+    for (int i = 0; i < 121; ++i) {
+        QVERIFY(poll());
+    }
+    QTest::qWait(100);
+
+    PaintedWidgets painted;
+    QVERIFY(poll());
+    QTest::qWait(200);
+    QVERIFY2(painted.names.isEmpty(), qPrintable(painted.names.join(QStringLiteral(", "))));
+
+    // While a reading that shows another signal is seen painting.
+    QVERIFY(scope.report(interfaceReport({.signal = 40, .rssi = -65})));
+    QTRY_VERIFY(!painted.names.isEmpty());
 }
 
 QTEST_MAIN(KorvaneHomeTest)

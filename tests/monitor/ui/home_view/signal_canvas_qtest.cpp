@@ -58,6 +58,8 @@ private slots:
     void aMovedLineRepaintsItsRowsAlone_data();
     void aMovedLineRepaintsItsRowsAlone();
     void newColoursRepaintEverything();
+    void aLineThatRunsAsItRanRepaintsNothing_data();
+    void aLineThatRunsAsItRanRepaintsNothing();
 };
 
 void SignalCanvasTest::aMovedLineRepaintsItsRowsAlone_data()
@@ -101,6 +103,30 @@ void SignalCanvasTest::newColoursRepaintEverything()
     canvas.setPainter(painterOf({40, 50, 45}, Qt::red));
     QTRY_VERIFY(!painted.rects.isEmpty());
     QCOMPARE(painted.rects.first(), canvas.rect());
+}
+
+void SignalCanvasTest::aLineThatRunsAsItRanRepaintsNothing_data()
+{
+    QTest::addColumn<std::vector<double>>("before");
+    QTest::addColumn<std::vector<double>>("after");
+    QTest::newRow("the same values") << std::vector<double>{40, 55, 48} << std::vector<double>{40, 55, 48};
+    QTest::newRow("one level, a sample more")
+        << std::vector<double>(120, 58.0) << std::vector<double>(121, 58.0);
+}
+
+void SignalCanvasTest::aLineThatRunsAsItRanRepaintsNothing()
+{
+    QFETCH(std::vector<double>, before);
+    QFETCH(std::vector<double>, after);
+    SignalCanvas canvas;
+    canvas.setPainter(painterOf(before));
+    QVERIFY(showAt(canvas, QSize(400, 300)));
+    PaintedRects painted(&canvas);
+    canvas.setPainter(painterOf(after));
+    QTest::qWait(100);
+    QCOMPARE(painted.rects, QList<QRect>());
+    // The painter kept is the new one, which a later change is measured by.
+    QCOMPARE(*canvas.painter()->values(), after);
 }
 
 QTEST_MAIN(SignalCanvasTest)

@@ -139,6 +139,8 @@ private slots:
     void dotMarksTheLastValue();
     void fewerThanTwoValuesDrawOnlyTheGrid();
     void pointsAreSpacedByIndex();
+    void aStraightRunLooksAlikeWhateverItsValues_data();
+    void aStraightRunLooksAlikeWhateverItsValues();
     void repaintFollowsTheListObjectNotTheColours();
     void drawsThePixelsOfPlainDrawing_data();
     void drawsThePixelsOfPlainDrawing();
@@ -225,6 +227,30 @@ void SignalPainterTest::pointsAreSpacedByIndex()
     QCOMPARE(painter.pointAt(0, size), QPointF(0, 70));
     QCOMPARE(painter.pointAt(1, size).x(), w / 120.0);
     QCOMPARE(painter.pointAt(120, size).x(), double(w));
+}
+
+void SignalPainterTest::aStraightRunLooksAlikeWhateverItsValues_data()
+{
+    QTest::addColumn<std::vector<double>>("ends");
+    QTest::addColumn<std::vector<double>>("run");
+    // Two minutes at one level: the stroke must not show where the values
+    // lie along it, or the picture would change as the samples move on.
+    QTest::newRow("level, 121 values") << std::vector<double>{50, 50} << std::vector<double>(121, 50.0);
+    QTest::newRow("level, 120 values") << std::vector<double>{63, 63} << std::vector<double>(120, 63.0);
+    QTest::newRow("rising") << std::vector<double>{0, 100} << std::vector<double>{0, 25, 50, 75, 100};
+}
+
+void SignalPainterTest::aStraightRunLooksAlikeWhateverItsValues()
+{
+    QFETCH(std::vector<double>, ends);
+    QFETCH(std::vector<double>, run);
+    const QSize size(400, 300);
+    const SignalPainter alone = painterOf(ends);
+    const SignalPainter along = painterOf(run);
+    QCOMPARE(draw(along, size), draw(alone, size));
+    const std::optional<QRectF> changed = along.changedSince(alone, QSizeF(size));
+    QVERIFY(changed.has_value());
+    QVERIFY(changed->isEmpty());
 }
 
 void SignalPainterTest::repaintFollowsTheListObjectNotTheColours()
