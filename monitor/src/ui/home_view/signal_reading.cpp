@@ -49,7 +49,8 @@ public:
     QAccessibleInterface* child(int index) const override
     {
         const QList<QWidget*> shown = parts();
-        return index >= 0 && index < shown.size() ? QAccessible::queryAccessibleInterface(shown[index]) : nullptr;
+        return index >= 0 && index < shown.size() ? QAccessible::queryAccessibleInterface(shown[index])
+                                                  : nullptr;
     }
 
     int indexOfChild(const QAccessibleInterface* child) const override
@@ -132,9 +133,8 @@ SignalReading::SignalReading(QWidget* parent)
     layout->setAlignment(badgeAndLevel_, Qt::AlignBottom);
 }
 
-void SignalReading::setReading(
-    qint64 percent, std::optional<int> dbm, const QString& levelUnit, const QString& quality,
-    const QString& spoken)
+void SignalReading::setReading(qint64 percent, std::optional<int> dbm, const QString& levelUnit,
+    const QString& quality, const QString& spoken)
 {
     percentLabel_->setText(QString::number(percent) + QLatin1Char('%'));
     badge_->setText(quality);

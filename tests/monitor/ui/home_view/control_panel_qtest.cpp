@@ -269,15 +269,11 @@ void ControlPanelTest::signalIsReadAsALiveMeasurement_data()
     QTest::addColumn<int>("rssi");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("description");
-    QTest::newRow("en") << QuorvelLocale::en << -65 << u"Signal"_s
-                        << u"minus 65 dBm, Good"_s;
+    QTest::newRow("en") << QuorvelLocale::en << -65 << u"Signal"_s << u"minus 65 dBm, Good"_s;
     QTest::newRow("en without level") << QuorvelLocale::en << 0 << u"Signal"_s << u"Good"_s;
-    QTest::newRow("ru") << QuorvelLocale::ru << -65 << u"Сигнал"_s
-                        << u"минус 65 дБм, Хороший"_s;
-    QTest::newRow("ja") << QuorvelLocale::ja << -65 << u"電波強度"_s
-                        << u"マイナス65 dBm、良い"_s;
-    QTest::newRow("tr") << QuorvelLocale::tr << -65 << u"Sinyal"_s
-                        << u"eksi 65 dBm, İyi"_s;
+    QTest::newRow("ru") << QuorvelLocale::ru << -65 << u"Сигнал"_s << u"минус 65 дБм, Хороший"_s;
+    QTest::newRow("ja") << QuorvelLocale::ja << -65 << u"電波強度"_s << u"マイナス65 dBm、良い"_s;
+    QTest::newRow("tr") << QuorvelLocale::tr << -65 << u"Sinyal"_s << u"eksi 65 dBm, İyi"_s;
 }
 
 void ControlPanelTest::signalIsReadAsALiveMeasurement()
@@ -294,7 +290,8 @@ void ControlPanelTest::signalIsReadAsALiveMeasurement()
     QVERIFY(readOut->state().focusable);
     QCOMPARE(reading->focusPolicy(), Qt::TabFocus);
 
-    QVERIFY(scope.report(interfaceReport({.signal = 70, .rssi = rssi != 0 ? std::optional(rssi) : std::nullopt})));
+    QVERIFY(scope.report(
+        interfaceReport({.signal = 70, .rssi = rssi != 0 ? std::optional(rssi) : std::nullopt})));
     QAccessibleValueInterface* measured = readOut->valueInterface();
     QVERIFY(measured != nullptr);
     QCOMPARE(measured->currentValue().toInt(), 70);
