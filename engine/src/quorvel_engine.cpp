@@ -20,7 +20,7 @@
 #include <windows.h>
 #endif
 
-#include <iostream>
+#include <ios>
 #include <stdexcept>
 
 namespace {

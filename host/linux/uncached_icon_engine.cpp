@@ -1,6 +1,7 @@
 #include "uncached_icon_engine.h"
 
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
 
@@ -27,7 +28,12 @@ QPixmap UncachedIconEngine::pixmap(const QSize& size, QIcon::Mode, QIcon::State)
     if (file == nullptr) {
         return {};
     }
-    QImage image(file->path);
+    // Read by the toolkit's own reader for the format: left to detect it,
+    // the reader first loads every image plugin installed to ask whether it
+    // reads the format better, and they stay in memory.
+    QImageReader reader(file->path, "png");
+    reader.setAutoDetectImageFormat(false);
+    QImage image = reader.read();
     if (image.size() != size && !image.isNull()) {
         image = image.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     }

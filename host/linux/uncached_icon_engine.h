@@ -17,7 +17,7 @@ public:
         QString path;
     };
 
-    // The files from the smallest size to the largest.
+    // PNG files, from the smallest size to the largest.
     explicit UncachedIconEngine(QList<File> files);
 
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override;

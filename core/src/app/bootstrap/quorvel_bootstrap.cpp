@@ -14,9 +14,9 @@
 #include <QJsonObject>
 #include <QPromise>
 
+#include <cstdio>
 #include <exception>
 #include <filesystem>
-#include <iostream>
 
 namespace fs = std::filesystem;
 
@@ -136,7 +136,7 @@ std::shared_ptr<SettingsService> QuorvelBootstrap::openSettings(const fs::path& 
         const QString reason = QStringLiteral(
             "Cannot use the settings folder \"%1\": %2. Settings are kept for this run only.")
                                    .arg(displayName(folder), QString::fromLocal8Bit(failure.what()));
-        std::cerr << reason.toStdString() << '\n';
+        std::fprintf(stderr, "%s\n", qUtf8Printable(reason));
         return std::make_shared<MemorySettingsService>(reason);
     }
 }

@@ -1,6 +1,7 @@
 #include "app/locale/parse_locale_text.h"
 
-#include <QRegularExpression>
+#include <algorithm>
+
 
 std::optional<QuorvelLocale> parseLocaleText(const std::optional<QString>& text)
 {
@@ -11,9 +12,12 @@ std::optional<QuorvelLocale> parseLocaleText(const std::optional<QString>& text)
     if (normalised.isEmpty()) {
         return std::nullopt;
     }
-    static const QRegularExpression separator(QStringLiteral("[-_]"));
-    // A text that starts with a separator has an empty first piece, which matches nothing.
-    const QString language = normalised.section(separator, 0, 0);
+    // The piece before the first separator; a text that starts with one has
+    // an empty first piece, which matches nothing. (A regular expression
+    // would do, at the cost of its library's half a megabyte in memory.)
+    const auto separator = std::find_if(
+        normalised.cbegin(), normalised.cend(), [](QChar c) { return c == u'-' || c == u'_'; });
+    const QString language = normalised.first(separator - normalised.cbegin());
     // Installers and older Windows locale names spell these two out.
     if (language == QLatin1String("english")) {
         return QuorvelLocale::en;
