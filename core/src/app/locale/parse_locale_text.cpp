@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 std::optional<QuorvelLocale> parseLocaleText(const std::optional<QString>& text)
 {
     if (!text) {

@@ -3,9 +3,9 @@
 #include "platform/open_url/open_url.h"
 #include "ui/widgets/accessible_text.h"
 #include "ui/widgets/material_icon.h"
+#include "ui/widgets/quorvel_color_role.h"
 #include "ui/widgets/quorvel_elided_label.h"
 #include "ui/widgets/quorvel_focus_ring.h"
-#include "ui/widgets/quorvel_color_role.h"
 #include "ui/widgets/quorvel_text.h"
 #include "ui/widgets/return_press.h"
 

@@ -85,15 +85,6 @@ QColor QuorvelStyle::stateLayer(const QColor& content, State state)
     return layer;
 }
 
-namespace {
-
-bool isScrollBar(const QStyleOptionComplex* option)
-{
-    return qstyleoption_cast<const QStyleOptionSlider*>(option) != nullptr;
-}
-
-} // namespace
-
 QuorvelStyle::QuorvelStyle()
     : QProxyStyle(QApplication::style() ? QApplication::style()->name() : QString())
 {
@@ -193,7 +184,8 @@ void QuorvelStyle::drawControl(
             const ColorScheme& colors = QuorvelThemeScope::colorsOf(widget);
             if (entry->menuItemType == QStyleOptionMenuItem::Separator) {
                 const int y = entry->rect.center().y();
-                painter->fillRect(QRect(entry->rect.left(), y, entry->rect.width(), 1), colors.outlineVariant);
+                painter->fillRect(
+                    QRect(entry->rect.left(), y, entry->rect.width(), 1), colors.outlineVariant);
                 return;
             }
             const bool enabled = entry->state & State_Enabled;
@@ -203,7 +195,8 @@ void QuorvelStyle::drawControl(
             if (entry->checkType != QStyleOptionMenuItem::NotCheckable && entry->checked) {
                 QStyleOptionMenuItem mark = *entry;
                 mark.rect = QRect(entry->rect.left() + entryMarkLeft,
-                    entry->rect.top() + (entry->rect.height() - entryMarkSize) / 2, entryMarkSize, entryMarkSize);
+                    entry->rect.top() + (entry->rect.height() - entryMarkSize) / 2, entryMarkSize,
+                    entryMarkSize);
                 mark.state = entry->state & ~State_Selected;
                 mark.palette.setColor(QPalette::Text, colors.onSurface);
                 mark.palette.setColor(QPalette::WindowText, colors.onSurface);
@@ -232,18 +225,19 @@ void QuorvelStyle::drawControl(
 void QuorvelStyle::drawComplexControl(
     ComplexControl control, const QStyleOptionComplex* option, QPainter* painter, const QWidget* widget) const
 {
-    if (control == CC_ScrollBar && isScrollBar(option)) {
+    if (control == CC_ScrollBar && qstyleoption_cast<const QStyleOptionSlider*>(option) != nullptr) {
         const QRect handle = proxy()->subControlRect(control, option, SC_ScrollBarSlider, widget);
         if (handle.isValid()) {
-            fillRounded(painter, handle, scrollHandleRadius, QuorvelThemeScope::colorsOf(widget).outlineVariant);
+            fillRounded(
+                painter, handle, scrollHandleRadius, QuorvelThemeScope::colorsOf(widget).outlineVariant);
         }
         return;
     }
     QProxyStyle::drawComplexControl(control, option, painter, widget);
 }
 
-QRect QuorvelStyle::subControlRect(
-    ComplexControl control, const QStyleOptionComplex* option, SubControl subControl, const QWidget* widget) const
+QRect QuorvelStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option,
+    SubControl subControl, const QWidget* widget) const
 {
     const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
     if (control != CC_ScrollBar || bar == nullptr) {
@@ -317,26 +311,25 @@ QSize QuorvelStyle::sizeFromContents(
 {
     switch (type) {
     case CT_PushButton: {
-        const int outline
-            = qobject_cast<const QuorvelOutlinedButton*>(widget) ? 2 * QuorvelOutlinedButton::outlineWidth : 0;
+        const int outline = qobject_cast<const QuorvelOutlinedButton*>(widget)
+            ? 2 * QuorvelOutlinedButton::outlineWidth
+            : 0;
         return QSize(std::max(contentsSize.width(), buttonMinimumWidth) + 2 * buttonPaddingX + outline,
             contentsSize.height() + 2 * buttonPaddingY + outline);
     }
-    case CT_MenuItem:
-        if (const auto* entry = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
-            entry != nullptr && entry->menuItemType == QStyleOptionMenuItem::Separator) {
+    case CT_MenuItem: {
+        const auto* entry = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        if (entry != nullptr && entry->menuItemType == QStyleOptionMenuItem::Separator) {
             return QSize(contentsSize.width(), 2 * menuPaddingY + 1);
         }
-        {
-            // The words of an entry that can be checked follow the room of
-            // its mark, with a little more room at the end.
-            const auto* entry = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
-            const int markRoom = entry != nullptr && entry->checkType != QStyleOptionMenuItem::NotCheckable
-                ? entryMarkSize + entryMarkSpacing
-                : 0;
-            return QSize(contentsSize.width() + entryPaddingLeft + entryPaddingRight + markRoom,
-                contentsSize.height() + 2 * entryPaddingY);
-        }
+        // The words of an entry that can be checked follow the room of its
+        // mark, with a little more room at the end.
+        const int markRoom = entry != nullptr && entry->checkType != QStyleOptionMenuItem::NotCheckable
+            ? entryMarkSize + entryMarkSpacing
+            : 0;
+        return QSize(contentsSize.width() + entryPaddingLeft + entryPaddingRight + markRoom,
+            contentsSize.height() + 2 * entryPaddingY);
+    }
     default:
         return QProxyStyle::sizeFromContents(type, option, contentsSize, widget);
     }
